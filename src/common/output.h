@@ -1,0 +1,24 @@
+#pragma once
+#include <ostream>
+#include <string>
+
+namespace brakmor {
+
+// Where the game's few diagnostic lines go.
+class Output {
+ public:
+  virtual ~Output() = default;
+  virtual void line(const std::string& text) = 0;
+};
+
+// Each line is flushed at once so that a pipe sees it when it happens.
+class StreamOutput final : public Output {
+ public:
+  explicit StreamOutput(std::ostream& stream) : stream_(stream) {}
+  void line(const std::string& text) override { stream_ << text << '\n' << std::flush; }
+
+ private:
+  std::ostream& stream_;
+};
+
+}  // namespace brakmor

@@ -1,0 +1,87 @@
+#include "igra/game.h"
+
+namespace brakmor {
+
+namespace {
+
+struct RosterEntry {
+  const char* name;
+  Gallery Galleries::*gallery;
+  int preview_frames;  // the right-facing idle block
+  int preview_y;       // every preview ends at y 500, where the name begins
+};
+
+constexpr RosterEntry kRoster[] = {
+    {"Rumble", &Galleries::rumble, 14, 200},
+    {"Rak", &Galleries::rak, 14, 100},
+    {"Glaid", &Galleries::glaid, 11, 100},
+};
+
+// Steps a roster index by one, wrapping round the roster.
+int stepped(int index, int by, int count) {
+  index += by;
+  if (index == count) return 0;
+  if (index == -1) return count - 1;
+  return index;
+}
+
+}  // namespace
+
+void Game::character_cell(int chousen_character, int x, bool have_it_choise) {
+  const RosterEntry& row = kRoster[chousen_character];
+  // Both cells share one counter; the shorter preview wraps it for both.
+  if (frame_menu_1 >= row.preview_frames) frame_menu_1 = 0;
+  screen.draw((galleries.*row.gallery).frames[frame_menu_1], x, row.preview_y);
+  screen.draw(text_surface(row.name), x + 100, 500);
+  screen.draw(choise_arrow_mirror, x - 70, 400);
+  screen.draw(choise_arrow, x - 30, 400);
+  if (have_it_choise) {
+    screen.draw(choise_arrow_mirror, x - 70, 180);
+    screen.draw(choise_arrow, x - 30, 180);
+    if (is_II) {
+      screen.draw(text_surface(" PC player"), x + 60, 175);
+      is_sec_player = false;
+    } else {
+      screen.draw(text_surface("Second player"), x + 75, 175);
+      is_sec_player = true;
+    }
+  }
+}
+
+void Game::choising_of_character(const Picture& bg) {
+  draw_background(bg, 0);
+  screen.draw(text_surface("Select your fighter"), width / 2 - 265, 50);
+  frame_menu_1 += 1;
+  character_cell(chousen_character_first, 100, false);
+  character_cell(chousen_character_second, width - 500, true);
+
+  // The arrows are guarded: one step per press. The left arrow steps the roster up, the right one down.
+  if (clicked_guarded(width - 570, width - 520, 180, 220) || clicked_guarded(width - 520, width - 470, 180, 220)) {
+    is_II = !is_II;
+    is_sec_player = !is_sec_player;
+  }
+  if (clicked_guarded(30, 80, 400, 440))
+    chousen_character_first = stepped(chousen_character_first, +1, number_of_character);
+  if (clicked_guarded(80, 130, 400, 440))
+    chousen_character_first = stepped(chousen_character_first, -1, number_of_character);
+  if (clicked_guarded(width - 570, width - 520, 400, 440))
+    chousen_character_second = stepped(chousen_character_second, +1, number_of_character);
+  if (clicked_guarded(width - 520, width - 470, 400, 440))
+    chousen_character_second = stepped(chousen_character_second, -1, number_of_character);
+
+  screen.draw(text_surface("START!"), width / 2 - 100, height - 100);
+  if (held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50)) start_fight();
+  services.frontend.present();
+}
+
+void Game::start_fight() {
+  Controls controls{input, services.random};
+  mycharacter = make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, false, nullptr, false);
+  hischaracter = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width, is_II,
+                              mycharacter.get(), is_sec_player);
+  current = kFightScreen;
+  fighting = std::make_unique<Fight>(*mycharacter, *hischaracter, screen, width, services.output, services.sprites_dir);
+  camera = std::make_unique<Camera>(*mycharacter, *hischaracter, bg_for_fight, width, input);
+}
+
+}  // namespace brakmor

@@ -1,0 +1,105 @@
+#include "igra/game.h"
+
+namespace brakmor {
+
+namespace {
+
+constexpr int kStartWidth = 1200;
+constexpr int kStartHeight = 800;
+
+Picture load(const GameServices& s, const char* file, int w, int h) {
+  return load_picture(s.sprites_dir + "/" + file, w, h);
+}
+
+}  // namespace
+
+Game::Game(const Galleries& all_galleries, GameServices game_services)
+    : galleries(all_galleries),
+      services(std::move(game_services)),
+      current(kMainMenu),
+      bg_for_fight(load(services, "bg1.jpg", 3600, 800)),
+      bg_for_menu(load(services, "bg2.jpg", 1600, 800)),
+      bg_for_choising(load(services, "bg3.jpg", 1600, 800)),
+      down_line(load(services, "position.png", 300, 50)),
+      choise_arrow(load(services, "choise.png", 50, 40)),
+      choise_arrow_mirror(mirrored(choise_arrow)),
+      icon(load(services, "cop.ico", 32, 32)),
+      width(kStartWidth),
+      height(kStartHeight),
+      is_II(true),
+      is_sec_player(false),
+      // Every picture is loaded by now, so a bad file stops the game before any window opens.
+      screen(services.frontend.open_window(width, height)),
+      frame_menu_1(0),
+      chousen_character_first(kRosterRak),
+      chousen_character_second(kRosterGlaid),
+      number_of_character(3),
+      turn_for_width_and_height(0),
+      running(true),
+      onetime(false) {}
+
+void Game::run() {
+  services.frontend.set_caption_and_icon("Brakmor", icon);
+  while (running) tick();
+}
+
+void Game::tick() {
+  services.frontend.wait_frame();
+  mouse_block();
+  input = services.frontend.drain();
+  if (input.close_requested) running = false;
+
+  // The screen-code table, tested in this order; an unknown code runs nothing.
+  struct ScreenEntry {
+    int code;
+    void (Game::*run)(const Picture&);
+    const Picture Game::*bg;
+  };
+  static constexpr ScreenEntry kScreens[] = {
+      {kFightScreen, &Game::fight, &Game::bg_for_fight},
+      {kMainMenu, &Game::main_menu, &Game::bg_for_menu},
+      {kCharacterSelection, &Game::choising_of_character, &Game::bg_for_choising},
+      {kSettings, &Game::settings, &Game::bg_for_choising},
+  };
+  for (const auto& entry : kScreens) {
+    if (current == entry.code) {
+      (this->*entry.run)(this->*entry.bg);
+      return;
+    }
+  }
+}
+
+// Runs before the drain, so it sees the button as the previous tick's drain left it.
+void Game::mouse_block() { onetime = input.button_held; }
+
+const Picture& Game::text_surface(const std::string& words) { return text.render(words, kWhite50); }
+
+void Game::draw_background(const Picture& bg, int x) {
+  // Where the background leaves the window uncovered, old frames would linger (START! under every
+  // later screen at 1600 x 900): black those parts first.
+  const int right_end = x + bg.width();
+  screen.fill_black(0, 0, x, bg.height());
+  screen.fill_black(right_end, 0, screen.width() - right_end, bg.height());
+  screen.fill_black(0, bg.height(), screen.width(), screen.height() - bg.height());
+  screen.draw(bg, x, 0);
+}
+
+bool Game::pointer_in(int left, int right, int top, int bottom) const {
+  return left < input.pointer_x && input.pointer_x < right && top < input.pointer_y && input.pointer_y < bottom;
+}
+
+bool Game::held_on(int left, int right, int top, int bottom) const {
+  return input.left_button() && pointer_in(left, right, top, bottom);
+}
+
+bool Game::clicked_guarded(int left, int right, int top, int bottom) const {
+  return !onetime && held_on(left, right, top, bottom);
+}
+
+void Game::set_window_size(int new_width, int new_height) {
+  width = new_width;
+  height = new_height;
+  services.frontend.resize(width, height);
+}
+
+}  // namespace brakmor

@@ -1,0 +1,96 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "camera/camera.h"
+#include "common/canvas.h"
+#include "common/input.h"
+#include "common/output.h"
+#include "common/random.h"
+#include "fight/fight.h"
+#include "fighter/fighter.h"
+#include "fighter/gallery.h"
+#include "igra/frontend.h"
+#include "platform/picture.h"
+#include "platform/text_renderer.h"
+
+namespace brakmor {
+
+// Screen codes, the values of `current`. There is no screen 3.
+inline constexpr int kMainMenu = 0;
+inline constexpr int kFightScreen = 1;
+inline constexpr int kCharacterSelection = 2;
+inline constexpr int kSettings = 4;
+
+// The services the game is given rather than reaching for: the outside world, the dice,
+// standard output and where the pictures are.
+struct GameServices {
+  Frontend& frontend;
+  Random& random;
+  Output& output;
+  std::string sprites_dir = "sprites";
+};
+
+// The whole game: the window, its pictures, the four screens and, from the first START, the fight.
+class Game {
+ public:
+  Game(const Galleries& galleries, GameServices services);
+
+  void run();
+  // One pass of the main loop; run() repeats it while `running` is set.
+  void tick();
+  void mouse_block();
+  const Picture& text_surface(const std::string& words);
+
+  void main_menu(const Picture& bg);
+  void choising_of_character(const Picture& bg);
+  void fight(const Picture& bg);
+  void settings(const Picture& bg);
+
+  // Takes a window size as Apply does: the window and every later START follow it.
+  void set_window_size(int new_width, int new_height);
+  // Builds the pairing, the Fight and the Camera from the selection, as START does.
+  void start_fight();
+
+  const Galleries& galleries;
+  GameServices services;
+  TextRenderer text;
+
+  int current;
+  Picture bg_for_fight;
+  Picture bg_for_menu;
+  Picture bg_for_choising;
+  Picture down_line;
+  Picture choise_arrow;
+  Picture choise_arrow_mirror;
+  Picture icon;
+  int width;
+  int height;
+  bool is_II;
+  bool is_sec_player;
+  Canvas& screen;
+  int frame_menu_1;
+  int chousen_character_first;
+  int chousen_character_second;
+  int number_of_character;
+  int turn_for_width_and_height;
+  bool running;
+  bool onetime;
+  std::unique_ptr<Fighter> mycharacter;
+  std::unique_ptr<Fighter> hischaracter;
+  std::unique_ptr<Fight> fighting;
+  std::unique_ptr<Camera> camera;
+
+  // This tick's input, as it stood after the drain; every reading of the tick sees it.
+  Input input;
+
+ private:
+  void draw_background(const Picture& bg, int x);
+  void character_cell(int chousen_character, int x, bool have_it_choise);
+  bool pointer_in(int left, int right, int top, int bottom) const;
+  // A guarded control acts once per press: only while the button is down and was up at the last tick.
+  bool clicked_guarded(int left, int right, int top, int bottom) const;
+  bool held_on(int left, int right, int top, int bottom) const;
+};
+
+}  // namespace brakmor

@@ -1,0 +1,28 @@
+// The game in its window.
+#include <iostream>
+#include <random>
+
+#include "common/output.h"
+#include "common/random.h"
+#include "fighter/gallery.h"
+#include "igra/game.h"
+#include "platform/sdl_session.h"
+#include "platform/window_frontend.h"
+
+int main() {
+  using namespace brakmor;
+  try {
+    SdlSession sdl;
+    // Every fighter picture is loaded before anything else, so a bad file stops us before a window opens.
+    const Galleries galleries = load_galleries("sprites");
+    WindowFrontend window;
+    SeededRandom random(std::random_device{}());
+    StreamOutput output(std::cout);
+    Game game(galleries, {window, random, output});
+    game.run();
+  } catch (const std::exception& e) {
+    std::cerr << "brakmor: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "igra/frontend.h"
+#include "platform/sdl_handles.h"
+#include "platform/surface_canvas.h"
+
+namespace brakmor {
+
+// No window and no frame limiter: the game draws into an offscreen surface of the window's size,
+// and each tick's input is whatever was fed in before it. Used by the runner and the tests.
+class OffscreenFrontend final : public Frontend {
+ public:
+  Canvas& open_window(int width, int height) override;
+  void set_caption_and_icon(const std::string& caption, const Picture& icon) override;
+  void wait_frame() override {}
+  Input drain() override { return next_; }
+  void present() override { ++presented_; }
+  void resize(int width, int height) override;
+
+  void feed(const Input& input) { next_ = input; }
+  SDL_Surface* target() const { return surface_.get(); }
+  int presented() const { return presented_; }
+  const std::string& caption() const { return caption_; }
+  bool window_open() const { return surface_ != nullptr; }
+
+ private:
+  SurfacePtr surface_;
+  SurfaceCanvas canvas_;
+  Input next_;
+  int presented_ = 0;
+  std::string caption_;
+};
+
+}  // namespace brakmor

@@ -1,0 +1,33 @@
+// brakmor-sim: the real game without a window or frame limiter, driven by a script.
+#include <fstream>
+#include <iostream>
+
+#include "sim/runner.h"
+
+int main(int argc, char** argv) {
+  using namespace brakmor::sim;
+  Options options;
+  try {
+    options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& e) {
+    std::cerr << "brakmor-sim: " << e.what() << '\n' << kUsage << '\n';
+    return 2;
+  }
+  std::vector<Directive> script;
+  try {
+    if (options.script == "-") {
+      script = parse_script(std::cin);
+    } else {
+      std::ifstream file(options.script);
+      if (!file) {
+        std::cerr << "brakmor-sim: cannot read the script " << options.script << '\n';
+        return 2;
+      }
+      script = parse_script(file);
+    }
+  } catch (const ScriptError& e) {
+    std::cerr << e.what() << '\n';
+    return 2;
+  }
+  return run(options, script, std::cout, std::cerr);
+}

@@ -1,0 +1,74 @@
+#include "sim/options.h"
+
+#include <charconv>
+
+#include "fighter/fighter.h"
+
+namespace brakmor::sim {
+
+namespace {
+
+template <typename Number>
+Number number(const std::string& text, const std::string& what) {
+  Number value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    throw UsageError(what + " must be a whole number, not '" + text + "'");
+  return value;
+}
+
+int roster_index(const std::string& kind) {
+  if (kind == "Rumble") return kRosterRumble;
+  if (kind == "Rak") return kRosterRak;
+  if (kind == "Glaid") return kRosterGlaid;
+  throw UsageError("unknown fighter '" + kind + "' (Rumble, Rak or Glaid)");
+}
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& args) {
+  Options o;
+  bool have_script = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--seed") {
+      o.seed = number<unsigned>(value(), "--seed");
+    } else if (arg == "--size") {
+      const std::string& v = value();
+      if (v == "800x700") o.size = {800, 700};
+      else if (v == "1200x800") o.size = {1200, 800};
+      else if (v == "1600x900") o.size = {1600, 900};
+      else throw UsageError("--size must be 800x700, 1200x800 or 1600x900, not '" + v + "'");
+    } else if (arg == "--fight") {
+      const std::string& v = value();
+      const auto comma = v.find(',');
+      if (comma == std::string::npos) throw UsageError("--fight takes KIND1,KIND2, not '" + v + "'");
+      o.fight = {roster_index(v.substr(0, comma)), roster_index(v.substr(comma + 1))};
+    } else if (arg == "--second") {
+      o.second = true;
+    } else if (arg == "--trace") {
+      o.trace_file = value();
+    } else if (arg == "--shot") {
+      const std::string& v = value();
+      const auto colon = v.find(':');
+      if (colon == std::string::npos || colon + 1 == v.size())
+        throw UsageError("--shot takes TICK:FILE.png, not '" + v + "'");
+      const long tick = number<long>(v.substr(0, colon), "--shot's tick");
+      if (tick < 1) throw UsageError("--shot's tick counts from 1");
+      o.shots.push_back({tick, v.substr(colon + 1)});
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+      throw UsageError("unknown option '" + arg + "'");
+    } else {
+      if (have_script) throw UsageError("only one script, not '" + arg + "' as well");
+      o.script = arg;
+      have_script = true;
+    }
+  }
+  return o;
+}
+
+}  // namespace brakmor::sim

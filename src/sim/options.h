@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brakmor::sim {
+
+struct Shot {
+  long tick;
+  std::string file;
+};
+
+// The runner's command line.
+struct Options {
+  unsigned seed = 1;
+  std::optional<std::pair<int, int>> size;
+  std::optional<std::pair<int, int>> fight;  // roster indices of player one and the opponent
+  bool second = false;
+  std::string trace_file;
+  std::vector<Shot> shots;
+  std::string script = "-";
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kUsage =
+    "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
+    "[--shot TICK:FILE.png ...] [SCRIPT]";
+
+Options parse_options(const std::vector<std::string>& args);
+
+}  // namespace brakmor::sim

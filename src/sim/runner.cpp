@@ -1,0 +1,86 @@
+#include "sim/runner.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "igra/game.h"
+#include "platform/offscreen_frontend.h"
+#include "platform/sdl_session.h"
+#include "sim/trace.h"
+
+namespace brakmor::sim {
+
+namespace {
+
+// Writes the game's lines to standard output as the game would, and keeps this tick's for the trace.
+class TickOutput final : public Output {
+ public:
+  explicit TickOutput(std::ostream& out) : stream_(out) {}
+  void line(const std::string& text) override {
+    stream_.line(text);
+    lines.push_back(text);
+  }
+  std::vector<std::string> lines;
+
+ private:
+  StreamOutput stream_;
+};
+
+void set_up(Game& game, const Options& options) {
+  if (options.size) game.set_window_size(options.size->first, options.size->second);
+  if (options.second) {
+    game.is_II = false;
+    game.is_sec_player = true;
+  }
+  if (options.fight) {
+    game.chousen_character_first = options.fight->first;
+    game.chousen_character_second = options.fight->second;
+    game.start_fight();
+  }
+}
+
+}  // namespace
+
+int run(const Options& options, const std::vector<Directive>& script, std::ostream& out, std::ostream& err) {
+  std::ofstream trace;
+  if (!options.trace_file.empty()) {
+    trace.open(options.trace_file);
+    if (!trace) {
+      err << "brakmor-sim: cannot write the trace to " << options.trace_file << '\n';
+      return 2;
+    }
+  }
+  try {
+    SdlSession sdl;
+    const Galleries galleries = load_galleries("sprites");
+    OffscreenFrontend frontend;
+    SeededRandom random(options.seed);
+    TickOutput output(out);
+    Game game(galleries, {frontend, random, output});
+    frontend.set_caption_and_icon("Brakmor", game.icon);
+    set_up(game, options);
+
+    long tick = 0;
+    int pointer_x = 0, pointer_y = 0;
+    for (const Directive& d : script) {
+      for (long nth = 0; nth < d.count && game.running; ++nth) {
+        frontend.feed(input_for(d, nth, pointer_x, pointer_y));
+        output.lines.clear();
+        game.tick();
+        ++tick;
+        if (trace.is_open()) trace << trace_tick(tick, game, output.lines).dump() << '\n';
+        for (const Shot& shot : options.shots)
+          if (shot.tick == tick) save_png(frontend.target(), shot.file);
+      }
+    }
+  } catch (const PictureError& e) {
+    err << "brakmor-sim: " << e.what() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    err << "brakmor-sim: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace brakmor::sim

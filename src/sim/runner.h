@@ -1,0 +1,13 @@
+#pragma once
+#include <iosfwd>
+
+#include "sim/options.h"
+#include "sim/script.h"
+
+namespace brakmor::sim {
+
+// Runs the real game headless over a script. Returns the exit status:
+// 0 the script ran out or the game ended, 1 a picture could not be read.
+int run(const Options& options, const std::vector<Directive>& script, std::ostream& out, std::ostream& err);
+
+}  // namespace brakmor::sim

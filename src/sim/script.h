@@ -1,0 +1,35 @@
+#pragma once
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/input.h"
+
+namespace brakmor::sim {
+
+// One line of a runner script: COUNT [KEY ...] [@X,Y] [down] [tap] [close].
+struct Directive {
+  long count = 1;
+  std::array<bool, kKeyCount> keys{};
+  bool moves_pointer = false;
+  int pointer_x = 0;
+  int pointer_y = 0;
+  bool down = false;
+  bool tap = false;
+  bool close = false;
+};
+
+// A script line the runner cannot take; what() reads "script:LINE: reason".
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(int line, const std::string& reason)
+      : std::runtime_error("script:" + std::to_string(line) + ": " + reason) {}
+};
+
+std::vector<Directive> parse_script(std::istream& in);
+
+// The input of tick `nth` (0-based) of a directive; the pointer carries over from earlier lines.
+Input input_for(const Directive& d, long nth, int& pointer_x, int& pointer_y);
+
+}  // namespace brakmor::sim

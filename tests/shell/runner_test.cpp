@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs brakmor-sim in `dir` with the given arguments and script on standard input.
+Result run_sim(const fs::path& dir, const std::string& args, const std::string& script) {
+  const fs::path script_file = dir / "script.txt";
+  std::ofstream(script_file) << script;
+  const std::string command = "cd '" + dir.string() + "' && '" BRAKMOR_SIM "' " + args + " < script.txt > out.txt 2> err.txt";
+  const int raw = std::system(command.c_str());
+  auto slurp = [&](const char* name) {
+    std::ifstream in(dir / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp("out.txt"), slurp("err.txt")};
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("brakmor-runner-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(BRAKMOR_SPRITES, dir / "sprites", fs::copy_options::recursive);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::vector<nlohmann::json> trace() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dir / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(RunnerTest, WalksTheMenusAndTracesEveryTick) {
+  const Result r = run_sim(dir, "--trace trace.jsonl --shot 3:menu.png",
+                           "2 @200,450\n"      // hover Settings
+                           "1 down\n"          // into settings
+                           "1\n"
+                           "1 @600,350 tap\n"  // cycle to [1200, 800]
+                           "1 @600,450 down\n" // Apply
+                           "1 @150,525 down\n" // Back
+                           "2 @200,600\n"
+                           "1 tap\n");         // Exit
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  const auto t = trace();
+  ASSERT_EQ(t.size(), 10u);
+  const int expected_screens[] = {0, 0, 4, 4, 4, 4, 0, 0, 0, 0};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(t[i]["current"], expected_screens[i]) << "tick " << i + 1;
+  EXPECT_EQ(t[3]["turn_for_width_and_height"], 0);
+  EXPECT_EQ(t[4]["turn_for_width_and_height"], 1);
+  EXPECT_EQ(t[5]["width"], 1200);
+  EXPECT_EQ(t[5]["height"], 800);
+  EXPECT_EQ(t[9]["running"], false);
+  EXPECT_EQ(t[0]["tick"], 1);
+  EXPECT_TRUE(t[0]["p1"].is_null() && t[0]["bg_x"].is_null());
+  EXPECT_TRUE(fs::file_size(dir / "menu.png") > 1000);
+}
+
+TEST_F(RunnerTest, ABadScriptRunsNoTick) {
+  const Result r = run_sim(dir, "--trace trace.jsonl", "5\n3 F Jump\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "script:2: unknown word 'Jump'\n");
+  EXPECT_TRUE(trace().empty());
+}
+
+TEST_F(RunnerTest, BadUsageSaysHowToCallIt) {
+  const Result r = run_sim(dir, "--size 10x10", "1\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("usage: brakmor-sim"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AMissingPictureStopsWithOneLineNamingIt) {
+  fs::remove(dir / "sprites" / "Glaid" / "5.png");
+  const Result r = run_sim(dir, "", "1\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("sprites/Glaid/5.png"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameRun) {
+  const std::string script = "40\n60 H X\n30 F T\n80 X\n";
+  run_sim(dir, "--fight Rak,Glaid --trace trace.jsonl", script);
+  const auto first = trace();
+  run_sim(dir, "--fight Rak,Glaid --trace trace.jsonl", script);
+  const auto second = trace();
+  ASSERT_EQ(first.size(), 210u);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first[0]["current"], 1);
+  EXPECT_EQ(first[0]["p2"]["is_II"], true);
+}
+
+}  // namespace

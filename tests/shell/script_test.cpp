@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/options.h"
+#include "sim/script.h"
+
+namespace brakmor::sim {
+namespace {
+
+TEST(ScriptTest, ReadsDirectivesSkippingCommentsAndBlankLines) {
+  std::istringstream in(
+      "# walk to the menu\n"
+      "\n"
+      "3 F X @200,300 down   # hold\n"
+      "1 tap close\n"
+      "\t2\tSpace Left Right Up K H T\n");
+  const auto script = parse_script(in);
+  ASSERT_EQ(script.size(), 3u);
+  EXPECT_EQ(script[0].count, 3);
+  EXPECT_TRUE(script[0].keys[static_cast<int>(Key::F)] && script[0].keys[static_cast<int>(Key::X)]);
+  EXPECT_FALSE(script[0].keys[static_cast<int>(Key::H)]);
+  EXPECT_TRUE(script[0].moves_pointer && script[0].down);
+  EXPECT_EQ(std::pair(script[0].pointer_x, script[0].pointer_y), (std::pair{200, 300}));
+  EXPECT_TRUE(script[1].tap && script[1].close && !script[1].moves_pointer);
+  for (Key k : {Key::Space, Key::Left, Key::Right, Key::Up, Key::K, Key::H, Key::T})
+    EXPECT_TRUE(script[2].keys[static_cast<int>(k)]);
+}
+
+TEST(ScriptTest, PointerStaysAndTapAndCloseComeOnTheFirstTickOnly) {
+  std::istringstream in("1 @10,20\n3 tap close\n");
+  const auto script = parse_script(in);
+  int px = 0, py = 0;
+  input_for(script[0], 0, px, py);
+  const Input first = input_for(script[1], 0, px, py);
+  const Input second = input_for(script[1], 1, px, py);
+  EXPECT_EQ(std::pair(first.pointer_x, first.pointer_y), (std::pair{10, 20}));
+  EXPECT_TRUE(first.left_button() && !first.button_held && first.close_requested);
+  EXPECT_FALSE(second.left_button() || second.close_requested);
+}
+
+TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1\n2 Jump\n", "script:2: unknown word 'Jump'"},
+      {"0 F\n", "script:1: a line must start with a tick count"},
+      {"-3\n", "script:1: a line must start with a tick count"},
+      {"F 3\n", "script:1: a line must start with a tick count"},
+      {"# c\n\n1 @10\n", "script:3: pointer must be @X,Y"},
+      {"1 @x,2\n", "script:1: pointer must be @X,Y"},
+      {"1 @1,2,3\n", "script:1: pointer must be @X,Y"},
+      {"1 @999999,2\n", "script:1: pointer position out of range"},
+      {"99999999999999999999 F\n", "script:1: a line must start with a tick count"},
+      {"1 f\n", "script:1: unknown word 'f'"},
+  };
+  for (auto [text, message] : cases) {
+    std::istringstream in(text);
+    try {
+      parse_script(in);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(OptionsTest, ReadsEveryOption) {
+  const Options o = parse_options({"--seed", "7", "--size", "1600x900", "--fight", "Rumble,Glaid", "--second",
+                                   "--trace", "t.jsonl", "--shot", "5:a.png", "--shot", "9:b.png", "play.txt"});
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.size, (std::pair{1600, 900}));
+  EXPECT_EQ(o.fight, (std::pair{0, 2}));
+  EXPECT_TRUE(o.second);
+  EXPECT_EQ(o.trace_file, "t.jsonl");
+  ASSERT_EQ(o.shots.size(), 2u);
+  EXPECT_EQ(o.shots[1].tick, 9);
+  EXPECT_EQ(o.shots[1].file, "b.png");
+  EXPECT_EQ(o.script, "play.txt");
+}
+
+TEST(OptionsTest, RejectsBadOptions) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--size", "1024x768"}, {"--fight", "Rak"},   {"--fight", "Rak,Ken"}, {"--seed", "x"},
+      {"--seed"},             {"--shot", "a.png"}, {"--shot", "0:a.png"},  {"--frobnicate"},
+      {"a.txt", "b.txt"},
+  };
+  for (const auto& args : cases) EXPECT_THROW(parse_options(args), UsageError) << args[0];
+}
+
+}  // namespace
+}  // namespace brakmor::sim
