@@ -6,6 +6,7 @@
 #include "common/canvas.h"
 #include "common/input.h"
 #include "common/random.h"
+#include "fighter/action_sets.h"
 #include "fighter/gallery.h"
 
 namespace brakmor {
@@ -23,6 +24,14 @@ struct HeartPoint {
 struct Controls {
   const Input& input;
   Random& random;
+};
+
+// A fighter's four inputs for one tick, whichever control mode gives them.
+struct Inputs {
+  bool left = false;
+  bool right = false;
+  bool jump = false;
+  bool attack = false;
 };
 
 // Roster indices of the selection screen.
@@ -44,6 +53,8 @@ class Fighter {
   void moving();
   int creating_a();
   void output();
+  // This tick's inputs by the control mode: keys read now, or the action code `a` stored last.
+  Inputs inputs() const;
 
   const FighterKind& kind;
   Controls controls;
@@ -73,10 +84,17 @@ class Fighter {
   const Gallery& gallery;  // galery, punch_image, rifle and bullet pictures
   Picture health_image;
   int width;
+  const ActionSets& actions = kActionSets;
   Fighter* notII;
   std::unique_ptr<FrameSelector> animator;
   int frame = 0;
   std::optional<int> shot;  // Glaid only
+
+ private:
+  void step_sideways(const Inputs& in);
+  void ground_attack();
+  void air_attack();
+  void step_winner_frame();
 };
 
 // Builds the kind at a roster index (0 Rumble, 1 Rak, 2 Glaid) with that kind's gallery.

@@ -1,0 +1,8 @@
+#pragma once
+#include "fighter/fighter_kind.h"
+
+namespace brakmor {
+
+extern const FighterKind Rumble;
+
+}  // namespace brakmor

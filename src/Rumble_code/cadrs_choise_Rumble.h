@@ -1,0 +1,8 @@
+#pragma once
+#include "fighter/frame_cycles.h"
+
+namespace brakmor {
+
+extern const FrameCycles ChoiceOfCadrsRumble;
+
+}  // namespace brakmor

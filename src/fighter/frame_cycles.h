@@ -1,0 +1,38 @@
+#pragma once
+
+namespace brakmor {
+
+// One looping run of frames inside a block. Each step shows counter - shown_offset and advances the
+// counter; showing `wrap` instead shows `restart` and puts the counter just after it.
+struct FrameCycle {
+  int start;  // the counter's value at construction
+  int wrap;
+  int restart;
+  int shown_offset;  // 1 where the kind shows its ground attack one frame behind the counter
+};
+
+// How a computer winner walks through its idle frames once the fight is decided: after the last
+// frame it goes back to just after `back`.
+struct WinnerStepping {
+  int right_last;  // facing right, this frame or any above it starts the right idle block again
+  int left_last;
+  int left_back;
+};
+
+// A kind's animation: every cycle its frame selector can run, one row per cycle.
+struct FrameCycles {
+  FrameCycle idle_right;
+  FrameCycle idle_left;
+  FrameCycle walk_right;
+  FrameCycle walk_left;
+  int jump_right;
+  int jump_left;
+  FrameCycle ground_attack_right;
+  FrameCycle ground_attack_left;
+  FrameCycle air_attack_right;
+  FrameCycle air_attack_left;
+  bool restarts_ground_attack;  // every new ground attack begins at its block's first frame
+  WinnerStepping winner;
+};
+
+}  // namespace brakmor

@@ -1,0 +1,60 @@
+#include "fighter/frame_selector.h"
+
+#include "fighter/fighter.h"
+
+namespace brakmor {
+
+namespace {
+
+int step(int& counter, const FrameCycle& cycle) {
+  int shown = counter - cycle.shown_offset;
+  ++counter;
+  if (shown == cycle.wrap) {
+    shown = cycle.restart;
+    counter = cycle.restart + 1;
+  }
+  return shown;
+}
+
+}  // namespace
+
+FrameSelector::FrameSelector(const Fighter& character, const FrameCycles& cycles)
+    : character(character),
+      cycles(cycles),
+      nr(cycles.idle_right.start),
+      nl(cycles.idle_left.start),
+      nmr(cycles.walk_right.start),
+      nml(cycles.walk_left.start),
+      npr(cycles.ground_attack_right.start),
+      npl(cycles.ground_attack_left.start),
+      njp(cycles.air_attack_right.start),
+      njpl(cycles.air_attack_left.start) {}
+
+int FrameSelector::idle_step() {
+  // The walk replaces the idle frame, but the idle cycle runs on underneath it.
+  const int idle = character.right ? step(nr, cycles.idle_right) : step(nl, cycles.idle_left);
+  if (!character.move) return idle;
+  return character.right ? step(nmr, cycles.walk_right) : step(nml, cycles.walk_left);
+}
+
+int FrameSelector::choising() {
+  const Fighter& f = character;
+  const bool in_air = f.y < f.dno;
+  if (f.health <= 0) {
+    // A beaten fighter shows the right-facing idle frames whatever it does.
+    n = step(nr, cycles.idle_right);
+  } else if (!f.inputs().attack) {
+    if (cycles.restarts_ground_attack) {
+      npr = cycles.ground_attack_right.start;
+      npl = cycles.ground_attack_left.start;
+    }
+    n = in_air ? (f.right ? cycles.jump_right : cycles.jump_left) : idle_step();
+  } else if (in_air) {
+    n = f.right ? step(njp, cycles.air_attack_right) : step(njpl, cycles.air_attack_left);
+  } else {
+    n = f.right ? step(npr, cycles.ground_attack_right) : step(npl, cycles.ground_attack_left);
+  }
+  return n;
+}
+
+}  // namespace brakmor

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+
+#include "Glaid_code/Glaid.h"
+#include "Glaid_code/loading_of_picters_Glaid.h"
+#include "Rak_code/Rak.h"
+#include "Rak_code/loading_of_picters_Rak.h"
+#include "Rumble_code/Rumble.h"
+#include "Rumble_code/loading_of_picters_Rumble.h"
+#include "fighter/fighter.h"
+#include "fighter/fighter_kind.h"
+#include "support/recording_canvas.h"
+#include "support/scripted_random.h"
+
+namespace brakmor::test {
+
+// A gallery of the layout's shape made of small blank pictures, so that fighter tests read no files.
+inline Gallery blank_gallery(const GalleryLayout& layout) {
+  Gallery gallery;
+  for (int i = 0; i < layout.frame_count(); ++i) gallery.frames.push_back(blank_picture(4, 4));
+  gallery.punch_image = blank_picture(25, 25);
+  gallery.health_image = blank_picture(100, 50);
+  gallery.rifle_image = blank_picture(286, 60);
+  gallery.rifle_image_mirror = blank_picture(286, 60);
+  gallery.bullet_image = blank_picture(97, 40);
+  gallery.bullet_image_mirror = blank_picture(97, 40);
+  return gallery;
+}
+
+inline Galleries blank_galleries() {
+  return {blank_gallery(GalleryRak), blank_gallery(GalleryGlaid), blank_gallery(GaleryRumble)};
+}
+
+// The world around the fighters of one test: this tick's keys, the dice, a recording screen and galleries.
+struct Arena {
+  static constexpr int kWidth = 1200;
+
+  Input input;
+  ScriptedRandom random;
+  RecordingCanvas canvas{kWidth, 800};
+  Galleries galleries = blank_galleries();
+
+  void hold(Key key, bool down = true) { input.keys[static_cast<std::size_t>(key)] = down; }
+  void release_all() { input.keys = {}; }
+
+  std::unique_ptr<Fighter> player(const FighterKind& kind, int x = 0, bool right = true) {
+    return build(kind, x, right, false, nullptr, false);
+  }
+  std::unique_ptr<Fighter> second_player(const FighterKind& kind, int x, bool right) {
+    return build(kind, x, right, false, nullptr, true);
+  }
+  std::unique_ptr<Fighter> computer(const FighterKind& kind, Fighter& watched, int x, bool right = false) {
+    return build(kind, x, right, true, &watched, false);
+  }
+  std::unique_ptr<Fighter> build(const FighterKind& kind, int x, bool right, bool II_or_not, Fighter* notII,
+                                 bool is_second_player) {
+    return std::make_unique<Fighter>(kind, galleries.*kind.gallery, Controls{input, random}, canvas, x, right, kWidth,
+                                     II_or_not, notII, is_second_player);
+  }
+};
+
+}  // namespace brakmor::test
