@@ -110,7 +110,7 @@ void fist(cairo_t* cr, const Look& lk, Point hand, double angle, double dim) {
 // Rak's pincer: a heavy lower jaw and a hinged upper jaw, pointing along the forearm.
 void claw(cairo_t* cr, const Look& lk, Point hand, double angle, double open, double dim) {
   const Palette& p = lk.palette;
-  const double len = lk.build.reach_extra, r = lk.bulk.hand_r;
+  const double len = lk.build.reach_extra, r = lk.bulk.hand_r * 1.25;
   cairo_save(cr);
   cairo_translate(cr, hand.x, hand.y);
   cairo_rotate(cr, (90 - angle) * Deg);  // local +x now runs along the forearm
@@ -136,9 +136,45 @@ void claw(cairo_t* cr, const Look& lk, Point hand, double angle, double open, do
   }
   stroke_outline(cr, p, lk.bulk.line * 0.8);
   // Wrist cuff.
-  cairo_arc(cr, 0, 0, r * 0.95, 0, 2 * M_PI);
+  cairo_arc(cr, 0, 0, r * 0.75, 0, 2 * M_PI);
   fill_lit(cr, {0, -r}, {0, r}, shade(p.trim, dim));
   stroke_outline(cr, p, lk.bulk.line);
+  cairo_restore(cr);
+}
+
+// A shell plate capping the shoulder.
+void pauldron(cairo_t* cr, const Look& lk, Point shoulder, double upper_angle, double dim) {
+  const double r = lk.bulk.shoulder_r;
+  cairo_save(cr);
+  cairo_translate(cr, shoulder.x, shoulder.y);
+  cairo_rotate(cr, (90 - upper_angle) * Deg);  // local +x runs down the upper arm
+  smooth_closed(cr, {{-r * 0.9, -r * 0.2}, {-r * 0.5, -r}, {r * 0.4, -r * 1.05}, {r * 1.1, -r * 0.5}, {r * 1.2, 0},
+                     {r * 1.1, r * 0.5}, {r * 0.4, r * 1.05}, {-r * 0.5, r}, {-r * 0.9, r * 0.2}});
+  fill_lit(cr, {0, -r}, {r, r}, shade(lk.palette.top, dim));
+  stroke_outline(cr, lk.palette, lk.bulk.line);
+  cairo_move_to(cr, r * 0.45, -r * 0.95);
+  cairo_curve_to(cr, r * 0.75, -r * 0.4, r * 0.75, r * 0.4, r * 0.45, r * 0.95);
+  stroke_outline(cr, lk.palette, lk.bulk.line * 0.8);
+  cairo_restore(cr);
+}
+
+void glove(cairo_t* cr, const Look& lk, Point hand, double angle, double dim) {
+  const Palette& p = lk.palette;
+  const double r = lk.bulk.hand_r;
+  cairo_save(cr);
+  cairo_translate(cr, hand.x, hand.y);
+  cairo_rotate(cr, (90 - angle) * Deg);
+  smooth_closed(cr, {{-r * 0.7, -r * 0.75}, {r * 0.3, -r * 1.0}, {r * 1.0, -r * 0.55}, {r * 1.1, r * 0.2},
+                     {r * 0.7, r * 0.9}, {-r * 0.2, r * 0.95}, {-r * 0.8, r * 0.5}});
+  fill_lit(cr, {0, -r}, {0, r}, shade(p.trim, dim));
+  stroke_outline(cr, p, lk.bulk.line);
+  // Thumb and a white cuff.
+  cairo_move_to(cr, r * 0.1, r * 0.15);
+  cairo_curve_to(cr, r * 0.5, r * 0.0, r * 0.8, r * 0.3, r * 0.6, r * 0.6);
+  stroke_outline(cr, p, lk.bulk.line * 0.8);
+  cairo_rectangle(cr, -r * 1.05, -r * 0.6, r * 0.4, r * 1.2);
+  fill_lit(cr, {0, -r}, {0, r}, shade({0.95, 0.93, 0.88}, dim));
+  stroke_outline(cr, p, lk.bulk.line * 0.8);
   cairo_restore(cr);
 }
 
@@ -146,18 +182,22 @@ void arm(cairo_t* cr, const Look& lk, Point shoulder, Point elbow, Point hand, d
          double gear, double dim) {
   const Bulk& k = lk.bulk;
   const Palette& p = lk.palette;
-  const Rgb sleeve = lk.kit == Kit::Fists ? p.skin : p.top;
-  const Rgb lower = lk.kit == Kit::Rifle ? p.top : lk.kit == Kit::Claw ? p.trim : p.skin;
-  capsule(cr, p, k.line, shoulder, k.arm_r, elbow, k.arm_r * 0.82, shade(sleeve, dim));
-  capsule(cr, p, k.line, elbow, k.arm_r * 0.8, hand, k.wrist_r, shade(lower, dim));
-  if (lk.kit == Kit::Fists) {  // hand wraps
-    const Point wrap = along(elbow, forearm_angle, lk.build.forearm * 0.6);
-    capsule(cr, p, k.line, wrap, k.wrist_r * 1.1, hand, k.wrist_r * 1.1, shade(p.hair, dim * 1.6));
+  Rgb upper = p.top, lower = p.top;
+  if (lk.kit == Kit::Claw) upper = p.legs;
+  if (lk.kit == Kit::Fists) upper = lower = p.skin;
+  capsule(cr, p, k.line, shoulder, k.arm_r, elbow, k.arm_r * 0.82, shade(upper, dim));
+  capsule(cr, p, k.line, elbow, k.arm_r * 0.85, hand, k.wrist_r, shade(lower, dim));
+  if (lk.kit == Kit::Claw) {  // a band where the shell of the forearm meets the elbow
+    const Point band = along(elbow, forearm_angle, lk.build.forearm * 0.12);
+    capsule(cr, p, k.line, elbow, k.arm_r * 0.75, band, k.arm_r * 0.75, shade(p.trim, dim * 0.8));
   }
   if (lk.kit == Kit::Claw && near)
     claw(cr, lk, hand, forearm_angle, gear, dim);
+  else if (lk.kit == Kit::Fists)
+    glove(cr, lk, hand, forearm_angle, dim);
   else
     fist(cr, lk, hand, forearm_angle, dim);
+  if (lk.kit == Kit::Claw) pauldron(cr, lk, shoulder, angle_to(shoulder, elbow), dim);
 }
 
 void torso(cairo_t* cr, const Look& lk, const Skeleton& s) {
@@ -193,13 +233,16 @@ void torso(cairo_t* cr, const Look& lk, const Skeleton& s) {
     set_rgb(cr, shade(p.top, 0.5));
     cairo_set_line_width(cr, k.line * 2.2);
     cairo_stroke(cr);
-  } else {  // vest over a bare chest
-    cairo_move_to(cr, k.chest * 0.15, -t * 1.05);
-    cairo_curve_to(cr, k.chest * 0.5, -t * 0.7, k.belly * 0.9, -t * 0.45, k.belly * 1.2, -t * 0.3);
-    cairo_line_to(cr, k.belly * 1.3, -t * 1.2);
-    cairo_close_path(cr);
-    fill_lit(cr, {k.chest, -t}, {0, 0}, p.skin);
+  } else {  // a singlet with a scooped neck over a bare chest
     cairo_new_path(cr);
+    cairo_arc(cr, k.chest * 0.35, -t * 1.0, t * 0.3, 0, 2 * M_PI);
+    fill_lit(cr, {k.chest, -t}, {0, -t * 0.7}, p.skin);
+    stroke_outline(cr, p, k.line);
+    cairo_move_to(cr, -k.back * 0.6, -t * 1.05);
+    cairo_curve_to(cr, -k.back * 0.4, -t * 0.7, -k.back * 0.1, -t * 0.6, k.chest * 0.2, -t * 0.55);
+    set_rgb(cr, shade(p.top, 0.55));
+    cairo_set_line_width(cr, k.line * 2);
+    cairo_stroke(cr);
   }
   // Belt.
   cairo_rectangle(cr, -k.hip_back * 1.2, -t * 0.06, (k.hip_back + k.hip_front) * 1.3, t * 0.14);
@@ -211,6 +254,22 @@ void torso(cairo_t* cr, const Look& lk, const Skeleton& s) {
   cairo_restore(cr);
   smooth_closed(cr, outline_pts);
   stroke_outline(cr, p, k.line);
+  cairo_restore(cr);
+}
+
+// Rak's hip plate: a shell guard over the top of the thigh.
+void tasset(cairo_t* cr, const Look& lk, Point hip, Point knee, double dim) {
+  const double r = lk.bulk.leg_r * 1.15, len = std::hypot(knee.x - hip.x, knee.y - hip.y) * 0.55;
+  cairo_save(cr);
+  cairo_translate(cr, hip.x, hip.y);
+  cairo_rotate(cr, std::atan2(knee.y - hip.y, knee.x - hip.x));
+  smooth_closed(cr, {{-r * 0.3, -r}, {len * 0.6, -r * 1.05}, {len, -r * 0.6}, {len * 1.08, 0}, {len, r * 0.6},
+                     {len * 0.6, r * 1.05}, {-r * 0.3, r}});
+  fill_lit(cr, {0, -r}, {len, r}, shade(lk.palette.top, dim));
+  stroke_outline(cr, lk.palette, lk.bulk.line);
+  cairo_move_to(cr, len * 0.5, -r * 0.95);
+  cairo_curve_to(cr, len * 0.6, -r * 0.3, len * 0.6, r * 0.3, len * 0.5, r * 0.95);
+  stroke_outline(cr, lk.palette, lk.bulk.line * 0.8);
   cairo_restore(cr);
 }
 
@@ -278,7 +337,7 @@ void head(cairo_t* cr, const Look& lk, const Skeleton& s) {
     // Antennae sweeping back from the brow.
     for (double k : {1.0, 0.8}) {
       cairo_move_to(cr, r * 0.5, -r * 0.8);
-      cairo_curve_to(cr, r * 0.2, -r * 2.4 * k, -r * 1.6, -r * 2.6 * k, -r * 3.2 * k, -r * 1.4 * k);
+      cairo_curve_to(cr, r * 0.1, -r * 1.9 * k, -r * 1.6, -r * 2.0 * k, -r * 3.3 * k, -r * 1.0 * k);
       set_rgb(cr, p.outline);
       cairo_set_line_width(cr, line * 1.8);
       cairo_stroke_preserve(cr);
@@ -377,6 +436,7 @@ void draw_fighter(const Canvas& c, const Look& lk, const Skeleton& s) {
   if (lk.kit == Kit::Rifle) coat_tails(cr, lk, s);
   torso(cr, lk, s);
   leg(cr, lk, s.pelvis, s.near_knee, s.near_ankle, s.near_foot_turn, 1.0);
+  if (lk.kit == Kit::Claw) tasset(cr, lk, s.pelvis, s.near_knee, 1.0);
   head(cr, lk, s);
   if (lk.kit == Kit::Rifle && s.hold == Hold::Hands) {
     const RiflePlacement r = rifle_in_hands(s);

@@ -97,9 +97,9 @@ void reach_far_arm(const Build& b, Skeleton& s, Point target) {
 
 std::vector<Key> resolve_keys(const Build& b, std::vector<Key> keys, double floor_y) {
   for (Key& k : keys) {
-    if (!k.has_target()) continue;
     Skeleton s = pose_skeleton(b, k.j, floor_y);
-    reach_near_arm(b, s, k.target, k.hold == Hold::Slung ? b.reach_extra : 0.0);
+    if (k.has_target()) reach_near_arm(b, s, k.target, k.hold == Hold::Slung ? b.reach_extra : 0.0);
+    if (k.has_far_target()) reach_far_arm(b, s, k.far_target);
     k.j = s.j;
   }
   return keys;
@@ -121,7 +121,7 @@ Key blend_at(const std::vector<Key>& keys, double phase) {
   for (int j = 0; j < JointCount; ++j) out.j[j] = a.j[j] + (b.j[j] - a.j[j]) * u;
   // A rifle left to the game's overlay only on the overlay keys themselves; in-betweens draw it.
   out.hold = (u <= 1e-9 || a.hold == b.hold) ? a.hold : (a.hold == Hold::Overlay ? b.hold : a.hold);
-  out.target = {-1, -1};
+  out.target = out.far_target = {-1, -1};
   return out;
 }
 

@@ -34,13 +34,15 @@ struct Point {
 enum class Hold { Slung, Hands, Overlay };  // Overlay: in the hands but left out, the game lays it on
 
 // One keyframe: when in the cycle (0..1), the joints, and optionally where the near hand's strike tip
-// must land (frame pixels) or, for a rifle in the hands, where its grip sits.
+// must land (frame pixels) or, for a rifle in the hands, where its grip sits; likewise the far hand.
 struct Key {
   double at;
   Joints j;
   Point target{-1, -1};
   Hold hold = Hold::Slung;
+  Point far_target{-1, -1};  // where the far hand must be, when it matters
   bool has_target() const { return target.x >= 0; }
+  bool has_far_target() const { return far_target.x >= 0; }
 };
 
 // Body sizes in pixels.

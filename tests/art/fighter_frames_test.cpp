@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "art/fighter_frames.h"
+#include "art/fighter_look.h"
+#include "art/frame_plan.h"
+#include "art/generated_pictures.h"
+
+namespace brakmor::art::testing {
+namespace {
+
+std::vector<FighterArt> kinds() { return {rak_art(), glaid_art(), rumble_art()}; }
+
+std::filesystem::path frame_file(const FighterArt& art, int number) {
+  return generated_dir() / std::string(art.layout.folder) / (std::to_string(number) + ".png");
+}
+
+int opaque_count(const SDL_Surface* s) {
+  int n = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) n += alpha(pixel(s, x, y)) > 128;
+  return n;
+}
+
+// The right-most opaque column among rows y0..y1, or -1.
+int rightmost_opaque(const SDL_Surface* s, int y0, int y1) {
+  for (int x = s->w - 1; x >= 0; --x)
+    for (int y = y0; y <= y1; ++y)
+      if (alpha(pixel(s, x, y)) > 128) return x;
+  return -1;
+}
+
+int lowest_opaque_row(const SDL_Surface* s) {
+  for (int y = s->h - 1; y >= 0; --y)
+    for (int x = 0; x < s->w; ++x)
+      if (alpha(pixel(s, x, y)) > 128) return y;
+  return -1;
+}
+
+TEST(FighterFrames, EveryFrameIsAFigureOnATransparentGroundStandingOnTheFrameBottom) {
+  for (const auto& art : kinds()) {
+    const int w = art.layout.frame_width, h = art.layout.frame_height;
+    for (int number : planned_files(art.layout)) {
+      SCOPED_TRACE(std::string(art.layout.folder) + "/" + std::to_string(number));
+      const SurfacePtr s = load_argb(frame_file(art, number));
+      ASSERT_TRUE(s) << SDL_GetError();
+      ASSERT_EQ(s->w, w);
+      ASSERT_EQ(s->h, h);
+      for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+        EXPECT_EQ(alpha(pixel(s.get(), x, y)), 0u);
+      const double coverage = double(opaque_count(s.get())) / (w * h);
+      EXPECT_GT(coverage, 0.08);
+      EXPECT_LT(coverage, 0.60);
+      // Feet reach the floor a couple of pixels above the bottom edge; the head is not cut off.
+      EXPECT_GE(lowest_opaque_row(s.get()), h - 6);
+      EXPECT_LT(lowest_opaque_row(s.get()), h);
+      EXPECT_EQ(rightmost_opaque(s.get(), 0, 0), -1);
+    }
+  }
+}
+
+TEST(FighterFrames, EveryFrameOfACycleDiffersFromTheNextIncludingTheLoopBack) {
+  for (const auto& art : kinds())
+    for (const auto& block : plan_blocks(art.layout)) {
+      if (block.length < 2) continue;
+      for (int i = 0; i < block.length; ++i) {
+        const int a = block.first_file + i, b = block.first_file + (i + 1) % block.length;
+        EXPECT_NE(file_bytes(frame_file(art, a)), file_bytes(frame_file(art, b)))
+            << art.layout.folder << " " << a << " and " << b;
+      }
+    }
+}
+
+struct ReachCase {
+  Pose pose;
+  int y;  // the strike's height in the frame
+  int x;  // where it lands
+};
+
+TEST(FighterFrames, RakStrikesLandWhereTheGameHitsAndNoFurther) {
+  const FighterArt rak = rak_art();
+  const ReachCase cases[] = {{Pose::GroundAttack, 200, 350}, {Pose::AirAttack, 250, 350}};
+  for (const auto& c : cases) {
+    const auto blocks = plan_blocks(rak.layout);
+    const auto block = *std::find_if(blocks.begin(), blocks.end(), [&](auto& b) { return b.pose == c.pose; });
+    int furthest = -1;
+    for (int i = 0; i < block.length; ++i) {
+      const SurfacePtr s = load_argb(frame_file(rak, block.first_file + i));
+      ASSERT_TRUE(s);
+      furthest = std::max(furthest, rightmost_opaque(s.get(), c.y - 6, c.y + 6));
+    }
+    EXPECT_NEAR(furthest, c.x, 10) << "strike at height " << c.y;
+  }
+}
+
+TEST(FighterFrames, GlaidHoldsTheGamesRifleOverlayInBothHandsAndDrawsNoRifleOfItsOwnThere) {
+  const FighterArt glaid = glaid_art();
+  const int first = plan_blocks(glaid.layout)[4].first_file;  // ground attack, files 59..68
+  ASSERT_EQ(first, 59);
+  for (int i = 0; i < glaid.layout.length(Pose::GroundAttack); ++i) {
+    const int number = first + i;
+    SCOPED_TRACE(number);
+    const Skeleton s = frame_skeleton(glaid, Pose::GroundAttack, i);
+    const bool overlaid = number == 63 || number == 64;
+    EXPECT_EQ(s.hold == Hold::Overlay, overlaid);
+    if (!overlaid) continue;
+    // The rifle picture is laid at (180, 285); its pistol grip and front grip are where the hands are.
+    EXPECT_NEAR(s.near_hand.x, 180 + 62, 1.5);
+    EXPECT_NEAR(s.near_hand.y, 285 + 44, 1.5);
+    EXPECT_NEAR(s.far_hand.x, 180 + 112, 3);
+    EXPECT_NEAR(s.far_hand.y, 285 + 36, 3);
+    const SurfacePtr pic = load_argb(frame_file(glaid, number));
+    ASSERT_TRUE(pic);
+    EXPECT_LT(rightmost_opaque(pic.get(), 300, 312), 330)
+        << "the barrel would be doubled under the game's rifle";
+  }
+}
+
+}  // namespace
+}  // namespace brakmor::art::testing
