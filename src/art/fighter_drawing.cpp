@@ -449,7 +449,7 @@ void draw_fighter(const Canvas& c, const Look& lk, const Skeleton& s) {
       cairo_save(cr);
       cairo_translate(cr, muzzle.x, muzzle.y);
       cairo_rotate(cr, r.tilt * Deg);
-      draw_muzzle_flash(cr, 45 * s.j[Flash]);
+      draw_muzzle_flash(cr, MuzzleFlashSize * s.j[Flash]);
       cairo_restore(cr);
     }
   }

@@ -1,5 +1,6 @@
 #include "art/fighter_frames.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "art/fighter_drawing.h"
@@ -10,6 +11,22 @@ namespace brakmor::art {
 namespace {
 // Feet stand a couple of pixels above the frame's bottom edge.
 constexpr double FloorMargin = 2;
+constexpr double RifleMargin = 3;
+
+// While the rifle swings between low and raised it passes level; pull it in against the body then,
+// so the muzzle never leaves the frame.
+void keep_rifle_inside(const Build& b, Skeleton& s, double right_edge) {
+  for (int tries = 0; tries < 3; ++tries) {
+    const RiflePlacement r = rifle_in_hands(s);
+    double furthest = 0;
+    const double flash = s.j[Flash] > 0.3 ? MuzzleFlashSize * s.j[Flash] : 0;
+    for (Point p : {Point{RifleWidth, 14}, Point{RifleWidth, 29}, Point{RifleWidth - 24, 8},
+                    Point{RifleWidth + flash * 0.9, RifleBoreY}})
+      furthest = std::max(furthest, rifle_point(r, p).x);
+    if (furthest <= right_edge) return;
+    reach_near_arm(b, s, {s.near_hand.x - (furthest - right_edge), s.near_hand.y}, 0);
+  }
+}
 }  // namespace
 
 Skeleton frame_skeleton(const FighterArt& art, Pose pose, int index) {
@@ -23,6 +40,7 @@ Skeleton frame_skeleton(const FighterArt& art, Pose pose, int index) {
   s.hold = k.hold;
   if (art.look.kit == Kit::Rifle) {
     s.hold = k.hold == Hold::Slung ? Hold::Hands : k.hold;  // a gunner never lets go of the rifle
+    if (s.hold == Hold::Hands) keep_rifle_inside(b, s, art.layout.frame_width - RifleMargin);
     reach_far_arm(b, s, rifle_point(rifle_in_hands(s), {RifleFrontX, RifleFrontY}));
   }
   return s;

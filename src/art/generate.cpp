@@ -14,6 +14,7 @@
 #include "art/frame_plan.h"
 #include "art/ico_writer.h"
 #include "art/interface_pictures.h"
+#include "art/props.h"
 
 namespace brakmor::art {
 
@@ -132,6 +133,14 @@ void write_contact_sheets(const std::string& dir) {
           Canvas frame = render_frame(art, b.pose, i);
           cairo_set_source_surface(cr, frame.surface(), x, y + label);
           cairo_paint(cr);
+          if (frame_skeleton(art, b.pose, i).hold == Hold::Overlay) {  // as the game shows it
+            cairo_save(cr);
+            cairo_rectangle(cr, x, y + label, w, h);
+            cairo_clip(cr);
+            cairo_translate(cr, x + OverlayRifleX, y + label + OverlayRifleY);
+            draw_rifle(cr);
+            cairo_restore(cr);
+          }
           cairo_set_source_rgb(cr, 0, 0, 0);
           cairo_move_to(cr, x + 6, y + 16);
           cairo_set_font_size(cr, 15);
@@ -141,6 +150,35 @@ void write_contact_sheets(const std::string& dir) {
       }
       sheet.save_png((root / ("sheet_" + std::string(art.layout.folder) + ".png")).string());
     });
+  jobs.push_back([&root] {
+    // The flat pictures: backgrounds at 0.4 scale, the small ones at double size on a checkerboard.
+    Canvas sheet(1500, 1150);
+    cairo_t* cr = sheet.cr();
+    for (int y = 0; y < sheet.height(); y += 20)
+      for (int x = 0; x < sheet.width(); x += 20) {
+        const double g = ((x + y) / 20) % 2 ? 0.55 : 0.7;
+        cairo_set_source_rgb(cr, g, g, g);
+        cairo_rectangle(cr, x, y, 20, 20);
+        cairo_fill(cr);
+      }
+    const double bg_scale = 0.4;
+    double x = 0, y = 0, row_h = 0;
+    for (const auto& p : FlatPictures) {
+      const double scale = p.width >= 1000 ? bg_scale : p.width <= 60 ? 3.0 : p.width >= 600 ? 0.5 : 1.0;
+      if (x + p.width * scale > sheet.width()) x = 0, y += row_h + 10, row_h = 0;
+      Canvas pic(p.width, p.height);
+      p.draw(pic);
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_scale(cr, scale, scale);
+      cairo_set_source_surface(cr, pic.surface(), 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      x += p.width * scale + 10;
+      row_h = std::max(row_h, p.height * scale);
+    }
+    sheet.save_png((root / "sheet_pictures.png").string());
+  });
   run_all(jobs);
 }
 

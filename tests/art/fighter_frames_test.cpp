@@ -52,10 +52,14 @@ TEST(FighterFrames, EveryFrameIsAFigureOnATransparentGroundStandingOnTheFrameBot
       const double coverage = double(opaque_count(s.get())) / (w * h);
       EXPECT_GT(coverage, 0.08);
       EXPECT_LT(coverage, 0.60);
-      // Feet reach the floor a couple of pixels above the bottom edge; the head is not cut off.
+      // Feet reach the floor a couple of pixels above the bottom edge; no other edge cuts the figure.
       EXPECT_GE(lowest_opaque_row(s.get()), h - 6);
       EXPECT_LT(lowest_opaque_row(s.get()), h);
-      EXPECT_EQ(rightmost_opaque(s.get(), 0, 0), -1);
+      EXPECT_EQ(rightmost_opaque(s.get(), 0, 0), -1) << "top";
+      EXPECT_LT(rightmost_opaque(s.get(), 0, h - 1), w - 1) << "right";
+      int left = 0;
+      for (int y = 0; y < h; ++y) left += alpha(pixel(s.get(), 0, y)) > 0;
+      EXPECT_EQ(left, 0) << "left";
     }
   }
 }
