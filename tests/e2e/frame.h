@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace brakmor::e2e {
+
+// One picture of the game's window: rows top to bottom, each pixel 0xRRGGBB.
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+// How many pixels differ; frames of different sizes differ everywhere.
+std::size_t differing_pixels(const Frame& a, const Frame& b);
+
+Frame load_png(const std::filesystem::path& path);
+// Kept for a person to look at when a comparison fails.
+void save_png(const Frame& frame, const std::filesystem::path& path);
+
+}  // namespace brakmor::e2e

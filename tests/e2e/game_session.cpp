@@ -1,0 +1,77 @@
+#include "game_session.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include "x_window.h"
+
+namespace brakmor::e2e {
+
+namespace {
+
+constexpr auto kWindowLimit = std::chrono::seconds(30);  // the game draws nothing before all pictures load
+
+}  // namespace
+
+GameSession::GameSession() : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()), pointer_(xvfb_.display()) {
+  Launch launch;
+  launch.argv = {BRAKMOR_GAME};
+  launch.directory = BRAKMOR_BUILD_DIR;  // where "sprites/" is
+  launch.environment["DISPLAY"] = xvfb_.display();
+  launch.environment["SDL_AUDIODRIVER"] = "dummy";
+  launch.environment["SDL_VIDEODRIVER"] = std::nullopt;  // the real X11 driver, whatever the caller set
+  launch.output = dir_.path() / "game.out";
+  launch.errors = dir_.path() / "game.err";
+  game_ = std::make_unique<ChildProcess>(launch);
+
+  const std::optional<Window> found = find_window_titled(x_, "Brakmor", kWindowLimit);
+  if (!found) {
+    const std::optional<Ending> ending = game_->wait_for_end(std::chrono::milliseconds(0));
+    throw std::runtime_error("no window titled Brakmor appeared; the game " +
+                             (ending ? ending->describe() : std::string("still runs")) + ", its errors:\n" +
+                             game_errors());
+  }
+  window_ = *found;
+}
+
+std::string GameSession::game_errors() const { return read_file(dir_.path() / "game.err"); }
+
+Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated,
+                                   std::chrono::milliseconds limit) {
+  Sighting sighting;
+  sighting.fewest_differing = SIZE_MAX;
+  Frame last;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  do {
+    // Checked before the grab: a grab of a closed window is an error, not a mismatch.
+    if (game_->wait_for_end(std::chrono::milliseconds(0))) break;
+    try {
+      last = grab(x_, window_);
+    } catch (const std::runtime_error&) {
+      if (game_->wait_for_end(std::chrono::seconds(1))) break;  // it closed between the check and the grab
+      throw;
+    }
+    for (const Frame& frame : expected) {
+      sighting.fewest_differing = std::min(sighting.fewest_differing, differing_pixels(last, frame));
+      if (sighting.fewest_differing <= tolerated) {
+        sighting.shown = true;
+        return sighting;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < deadline);
+
+  if (!last.pixels.empty()) {
+    const auto kept = std::filesystem::path(BRAKMOR_BUILD_DIR) / "window_test-last-grab.png";
+    save_png(last, kept);
+    sighting.note = "the last grab is kept in " + kept.string();
+  } else {
+    sighting.note = "the game ended before a grab: " + game_errors();
+  }
+  return sighting;
+}
+
+std::optional<Ending> GameSession::wait_for_end(std::chrono::milliseconds limit) { return game_->wait_for_end(limit); }
+
+}  // namespace brakmor::e2e

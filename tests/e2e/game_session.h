@@ -1,0 +1,52 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "frame.h"
+#include "pointer.h"
+#include "temp_dir.h"
+#include "x_connection.h"
+#include "xvfb.h"
+
+namespace brakmor::e2e {
+
+// What the window showed while we waited for one of the expected frames.
+struct Sighting {
+  bool shown = false;                // some grab differed from an expected frame in at most the tolerated pixels
+  std::size_t fewest_differing = 0;  // over every grab and expected frame
+  std::string note;                  // where the last grab was kept when nothing matched
+};
+
+// The game in its window on a private X server, started from the build directory like `make play`.
+// Everything it started is stopped when it goes, in the order game, connection, server.
+class GameSession {
+ public:
+  GameSession();
+
+  Window window() const { return window_; }
+  XConnection& x() { return x_; }
+  const Pointer& pointer() const { return pointer_; }
+  pid_t game_pid() const { return game_->pid(); }
+  std::string game_errors() const;
+
+  // Grabs the window until it shows one of `expected` (differing in at most `tolerated` pixels),
+  // giving up after `limit` or once the game has ended.
+  Sighting wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated = 0,
+                        std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Waits (generously) for the game to end; nullopt if it is still running.
+  std::optional<Ending> wait_for_end(std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+ private:
+  TempDir dir_;
+  Xvfb xvfb_;
+  XConnection x_;
+  Pointer pointer_;
+  std::unique_ptr<ChildProcess> game_;
+  Window window_ = 0;
+};
+
+}  // namespace brakmor::e2e

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frame.h"
+
+namespace brakmor::e2e {
+
+// The frames brakmor-sim draws after the given ticks of `script` (its own script language), in the
+// order of `ticks`.
+std::vector<Frame> runner_frames(const std::string& script, const std::vector<long>& ticks);
+
+}  // namespace brakmor::e2e

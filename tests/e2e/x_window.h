@@ -1,0 +1,36 @@
+#pragma once
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "frame.h"
+#include "x_connection.h"
+
+namespace brakmor::e2e {
+
+// Looks through every window on the server for one whose WM_NAME or _NET_WM_NAME is `title`,
+// waiting up to `limit` for it to appear.
+std::optional<Window> find_window_titled(XConnection& x, const std::string& title, std::chrono::milliseconds limit);
+
+// The title properties as the window carries them (nullopt when it has none).
+std::optional<std::string> wm_name(XConnection& x, Window w);
+std::optional<std::string> net_wm_name(XConnection& x, Window w);
+// The process id the window's owner announced in _NET_WM_PID.
+std::optional<pid_t> net_wm_pid(XConnection& x, Window w);
+
+struct Size {
+  int width;
+  int height;
+};
+Size window_size(XConnection& x, Window w);
+
+// The window's pixels as the X server holds them.
+Frame grab(XConnection& x, Window w);
+
+// What a window manager sends when the user closes a window: a WM_DELETE_WINDOW ClientMessage.
+void request_close(XConnection& x, Window w);
+
+}  // namespace brakmor::e2e
