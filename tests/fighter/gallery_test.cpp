@@ -60,11 +60,21 @@ void write_png(const fs::path& path, int number, int width = kFileWidth, int hei
   ASSERT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0) << IMG_GetError();
 }
 
+const std::uint32_t* row_of(const Picture& picture, int row) {
+  const SDL_Surface* surface = picture.surface();
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                row * surface->pitch);
+}
+
 bool is_mirror(const Picture& mirror, const Picture& source) {
   if (mirror.width() != source.width() || mirror.height() != source.height()) return false;
-  for (int row = 0; row < source.height(); ++row)
-    for (int column = 0; column < source.width(); ++column)
-      if (mirror.pixel(column, row) != source.pixel(source.width() - 1 - column, row)) return false;
+  const int width = source.width();
+  for (int row = 0; row < source.height(); ++row) {
+    const std::uint32_t* from = row_of(source, row);
+    const std::uint32_t* to = row_of(mirror, row);
+    for (int column = 0; column < width; ++column)
+      if (to[column] != from[width - 1 - column]) return false;
+  }
   return true;
 }
 
