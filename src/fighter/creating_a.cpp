@@ -19,6 +19,7 @@ int Fighter::creating_a() {
   if (press == kDecisionCalls) {
     // Positive when the opponent stands to the left.
     const int d = x - notII->x;
+    // Holding a jump code, the computer does not take the far-left rule.
     if (d > in_range && !actions.up.contains(aa)) {
       aa = controls.random.uniform(3, 6);
     } else if (-d > in_range) {

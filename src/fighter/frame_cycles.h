@@ -11,11 +11,10 @@ struct FrameCycle {
   int shown_offset;  // 1 where the kind shows its ground attack one frame behind the counter
 };
 
-// How a computer winner walks through its idle frames once the fight is decided: after the last
-// frame it goes back to just after `back`.
+// How a computer winner walks through its idle frames once the fight is decided.
 struct WinnerStepping {
   int right_last;  // facing right, this frame or any above it starts the right idle block again
-  int left_last;
+  int left_last;   // facing left, after this frame it goes on from just after left_back
   int left_back;
 };
 

@@ -213,5 +213,16 @@ TEST(Movement, AComputerFighterStandsForSevenTicksThenFollowsItsFirstDecision) {
   EXPECT_EQ(arena.random.asked.size(), 1u);
 }
 
+TEST(Movement, WithBothFlagsTheChooserCountsButTheSecondPlayersKeysDrive) {
+  Arena arena;
+  auto one = arena.player(Rak, 0);
+  auto f = arena.build(Rak, 600, false, true, one.get(), true);
+  arena.hold(Key::Right);
+  f->moving();
+  EXPECT_EQ(f->press, 1);
+  EXPECT_EQ(f->x, 625);
+  EXPECT_TRUE(f->right);
+}
+
 }  // namespace
 }  // namespace brakmor
