@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -10,18 +13,30 @@
 namespace brakmor::art::testing {
 
 namespace {
+// The folder named by BRAKMOR_ART_DIR when the generator already drew it there, else one drawn here.
 struct GeneratedDir {
   std::filesystem::path dir;
-  GeneratedDir() : dir(std::filesystem::temp_directory_path() / ("brakmor-art-test-" + std::to_string(getpid()))) {
+  bool owned = false;
+  GeneratedDir() {
+    const char* given = std::getenv("BRAKMOR_ART_DIR");
+    if (given && std::filesystem::is_directory(given)) {
+      dir = given;
+      return;
+    }
+    dir = std::filesystem::temp_directory_path() / ("brakmor-art-test-" + std::to_string(getpid()));
+    owned = true;
     std::filesystem::remove_all(dir);
     write_all_pictures(dir.string());
   }
   ~GeneratedDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+    if (owned) std::filesystem::remove_all(dir, ignored);
   }
 };
 }  // namespace
+
+// No window is ever opened; keep SDL on its dummy drivers even when run outside ctest.
+const bool DummyDrivers = setenv("SDL_VIDEODRIVER", "dummy", 0) == 0 && setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 const std::filesystem::path& generated_dir() {
   static GeneratedDir once;

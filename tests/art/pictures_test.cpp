@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <set>
 
 #include "art/generate.h"
@@ -47,9 +49,10 @@ TEST(Pictures, EveryFlatPictureDecodesAtItsSizeInItsFormat) {
     ASSERT_TRUE(s) << SDL_GetError();
     EXPECT_EQ(s->w, c.width);
     EXPECT_EQ(s->h, c.height);
-    if (c.transparent_corners)
+    if (c.transparent_corners) {
       for (auto [x, y] : {std::pair{0, 0}, {c.width - 1, 0}, {0, c.height - 1}, {c.width - 1, c.height - 1}})
         EXPECT_EQ(alpha(pixel(s.get(), x, y)), 0u) << x << "," << y;
+    }
   }
 }
 
@@ -114,8 +117,8 @@ TEST(Pictures, ArenaFloorMeetsTheSceneryAtItsLine) {
 }
 
 TEST(Pictures, WritesExactlyTheListedFilesAndTheSameBytesEveryRun) {
-  const auto second = generated_dir().string() + "-again";
-  write_all_pictures(second);
+  const auto second = std::filesystem::temp_directory_path() / ("brakmor-art-again-" + std::to_string(getpid()));
+  write_all_pictures(second.string());
   const auto files = picture_files();
   std::set<std::string> listed(files.begin(), files.end()), written;
   for (const auto& e : std::filesystem::recursive_directory_iterator(second))
