@@ -14,7 +14,9 @@ TEST(TextTest, AMissingFamilyIsReportedNotSubstituted) {
 TEST(TextTest, GameFontFallsBackToTheInstalledStandIn) {
   const FontFile font = find_game_font();
   ASSERT_FALSE(font.path.empty());
-  if (find_font_family("Algerian").path.empty()) EXPECT_EQ(font.family, "URW Bookman");
+  if (find_font_family("Algerian").path.empty()) {
+    EXPECT_EQ(font.family, "URW Bookman");
+  }
 }
 
 TEST(TextTest, TextsAreUnsmoothedWhiteOnTransparent) {

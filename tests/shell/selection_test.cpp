@@ -1,0 +1,145 @@
+#include "support/game_fixture.h"
+
+namespace brakmor::test {
+namespace {
+
+class SelectionTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    game->current = kCharacterSelection;
+  }
+  void click(int x, int y) {
+    tick_at(x, y, true);
+    tick_at(x, y, false);
+  }
+  // The preview frame each cell drew this tick, player one's first.
+  std::vector<int> previews() const {
+    std::vector<int> shown;
+    for (const auto& d : frontend.canvas.draws)
+      for (const Gallery* g : {&galleries_->rumble, &galleries_->rak, &galleries_->glaid})
+        for (std::size_t i = 0; i < g->frames.size(); ++i)
+          if (d.picture == &g->frames[i]) shown.push_back(static_cast<int>(i));
+    return shown;
+  }
+};
+
+TEST_F(SelectionTest, FirstVisitShowsRakAgainstTheComputersGlaid) {
+  tick_at(0, 0);
+  EXPECT_TRUE(drew_text("Select your fighter", 335, 50));
+  EXPECT_TRUE(drew_text("Rak", 200, 500));
+  EXPECT_TRUE(drew_text("Glaid", 800, 500));
+  EXPECT_TRUE(drew_text(" PC player", 760, 175));
+  EXPECT_TRUE(drew_text("START!", 500, 700));
+  EXPECT_EQ(places_of(game->choise_arrow_mirror), (std::vector<std::pair<int, int>>{{30, 400}, {630, 400}, {630, 180}}));
+  EXPECT_EQ(places_of(game->choise_arrow), (std::vector<std::pair<int, int>>{{70, 400}, {670, 400}, {670, 180}}));
+  EXPECT_EQ(places_of(galleries_->rak.frames[1]), (std::vector<std::pair<int, int>>{{100, 100}}));
+  EXPECT_EQ(places_of(galleries_->glaid.frames[1]), (std::vector<std::pair<int, int>>{{700, 100}}));
+}
+
+TEST_F(SelectionTest, ArrowsStepThroughTheRosterAndWrap) {
+  for (int expected : {2, 0, 1}) {
+    click(50, 420);
+    EXPECT_EQ(game->chousen_character_first, expected);
+  }
+  for (int expected : {0, 2, 1}) {
+    click(125, 420);  // beyond the arrow's picture but inside its region
+    EXPECT_EQ(game->chousen_character_first, expected);
+  }
+  for (int expected : {0, 1, 2}) {
+    click(650, 420);
+    EXPECT_EQ(game->chousen_character_second, expected);
+  }
+  for (int expected : {1, 0, 2}) {
+    click(700, 420);
+    EXPECT_EQ(game->chousen_character_second, expected);
+  }
+  for (int x : {80, 30, 130, 680}) click(x, 420);  // on the bounds: nothing
+  EXPECT_EQ(game->chousen_character_first, 1);
+  EXPECT_EQ(game->chousen_character_second, 2);
+}
+
+TEST_F(SelectionTest, EitherToggleArrowSwitchesTheOpponentType) {
+  click(650, 200);
+  EXPECT_FALSE(game->is_II);
+  EXPECT_TRUE(game->is_sec_player);
+  EXPECT_TRUE(drew_text("Second player", 775, 175));
+  click(700, 200);
+  EXPECT_TRUE(game->is_II);
+  EXPECT_FALSE(game->is_sec_player);
+}
+
+TEST_F(SelectionTest, StartBuildsTheChosenPairingAgainstEitherOpponent) {
+  struct Case {
+    int first, second;
+    bool second_player;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{1, 2, true}, Case{2, 0, true}}) {
+    SetUp();
+    game->chousen_character_first = c.first;
+    game->chousen_character_second = c.second;
+    if (c.second_player) click(650, 200);
+    tick_at(600, 720, true);
+    EXPECT_EQ(game->current, kFightScreen);
+    const Fighter& me = *game->mycharacter;
+    const Fighter& him = *game->hischaracter;
+    const char* names[] = {"Rumble", "Rak", "Glaid"};
+    EXPECT_EQ(me.name, names[c.first]);
+    EXPECT_EQ(him.name, names[c.second]);
+    EXPECT_EQ(std::tuple(me.x, me.right, me.is_II, me.is_sec_player, me.width), std::tuple(0, true, false, false, 1200));
+    EXPECT_EQ(std::tuple(him.x, him.right, him.is_II, him.is_sec_player), std::tuple(800, false, !c.second_player, c.second_player));
+    EXPECT_EQ(him.notII, game->mycharacter.get());
+    EXPECT_EQ(game->camera->bg_x, -1200);
+    EXPECT_EQ(&game->fighting->fighter1, game->mycharacter.get());
+    EXPECT_EQ(&game->fighting->fighter2, game->hischaracter.get());
+  }
+}
+
+TEST_F(SelectionTest, StartRegionFollowsTheWindowSize) {
+  struct Case {
+    int w, h, left, right, top, bottom;
+  };
+  for (const Case& c : {Case{1200, 800, 500, 700, 700, 750}, Case{800, 700, 300, 500, 600, 650},
+                        Case{1600, 900, 700, 900, 800, 850}}) {
+    for (auto [x, y, starts] : {std::tuple{c.left, c.top + 1, false}, {c.left + 1, c.top + 1, true},
+                                {c.right - 1, c.bottom - 1, true}, {c.right, c.bottom - 1, false},
+                                {c.left + 1, c.bottom, false}}) {
+      SetUp();
+      game->set_window_size(c.w, c.h);
+      tick_at(x, y, true);
+      EXPECT_EQ(game->current == kFightScreen, starts) << c.w << ": " << x << "," << y;
+      if (starts) {
+        EXPECT_EQ(game->hischaracter->x, c.w - 400);
+      }
+    }
+  }
+}
+
+TEST_F(SelectionTest, BothPreviewsShareOneCounterOnTheShorterCycle) {
+  struct Case {
+    int first, second;
+    std::vector<int> mine, his;  // per tick, from the first visit
+  };
+  std::vector<int> full, glaid_first, rak_vs_glaid;
+  for (int t = 1; t <= 28; ++t) full.push_back(t % 14);
+  for (int t = 1; t <= 22; ++t) glaid_first.push_back(t % 11);
+  for (int t = 1; t <= 22; ++t) rak_vs_glaid.push_back((t - 1) % 11 + 1);
+  const Case cases[] = {
+      {1, 0, full, full},
+      {2, 1, glaid_first, glaid_first},
+      {1, 2, rak_vs_glaid, glaid_first},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    game->current = kCharacterSelection;
+    game->chousen_character_first = c.first;
+    game->chousen_character_second = c.second;
+    for (std::size_t t = 0; t < c.mine.size(); ++t) {
+      tick_at(0, 0);
+      EXPECT_EQ(previews(), (std::vector<int>{c.mine[t], c.his[t]})) << "tick " << t + 1;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brakmor::test
