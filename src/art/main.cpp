@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "art/contact_sheets.h"
 #include "art/generate.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "art/catalog.h"
 #include "art/generate.h"
 #include "art/generated_pictures.h"
 

@@ -1,0 +1,37 @@
+#include "art/catalog.h"
+
+#include "art/backgrounds.h"
+#include "art/frame_plan.h"
+#include "art/interface_pictures.h"
+
+namespace brakmor::art {
+
+namespace {
+const FlatPicture FlatPictures[] = {
+    {"bg1.jpg", 3600, 800, draw_arena},
+    {"bg2.jpg", 1600, 800, draw_menu_scene},
+    {"bg3.jpg", 1600, 800, draw_select_hall},
+    {"choise.png", 50, 40, draw_pointer_arrow},
+    {"position.png", 300, 50, draw_floor_marker},
+    {"health.png", 100, 50, draw_health_bar},
+    {"punch.png", 25, 25, draw_strike_spark},
+    {"hit.png", 200, 200, draw_impact_flash},
+    {"rifle.png", 286, 60, draw_rifle_picture},
+    {"bullet.png", 641, 263, draw_bullet},  // the game stretches it to 97 × 40, the same proportion
+    {"cop.ico", 32, 32, draw_icon},
+};
+}  // namespace
+
+std::span<const FlatPicture> flat_pictures() { return FlatPictures; }
+
+std::vector<FighterArt> fighter_kinds() { return {rak_art(), glaid_art(), rumble_art()}; }
+
+std::vector<std::string> picture_files() {
+  std::vector<std::string> out;
+  for (const auto& p : FlatPictures) out.push_back(p.file);
+  for (const auto& art : fighter_kinds())
+    for (int n : planned_files(art.layout)) out.push_back(std::string(art.layout.folder) + "/" + std::to_string(n) + ".png");
+  return out;
+}
+
+}  // namespace brakmor::art
