@@ -1,58 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "support/run_sim.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using brakmor::test::Result;
+using brakmor::test::run_sim;
+using brakmor::test::SimDir;
 
-// Runs brakmor-sim in `dir` with the given arguments and script on standard input.
-Result run_sim(const fs::path& dir, const std::string& args, const std::string& script) {
-  const fs::path script_file = dir / "script.txt";
-  std::ofstream(script_file) << script;
-  const std::string command = "cd '" + dir.string() + "' && '" BRAKMOR_SIM "' " + args + " < script.txt > out.txt 2> err.txt";
-  const int raw = std::system(command.c_str());
-  auto slurp = [&](const char* name) {
-    std::ifstream in(dir / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp("out.txt"), slurp("err.txt")};
-}
-
-class RunnerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("brakmor-runner-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(BRAKMOR_SPRITES, dir / "sprites", fs::copy_options::recursive);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::vector<nlohmann::json> trace() const {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-  }
-
-  fs::path dir;
-};
+using RunnerTest = SimDir;
 
 TEST_F(RunnerTest, WalksTheMenusAndTracesEveryTick) {
   const Result r = run_sim(dir, "--trace trace.jsonl --shot 3:menu.png",
