@@ -30,7 +30,10 @@ void glow_disc(cairo_t* cr, double x, double y, double r, Rgb core, Rgb halo, do
   cairo_set_source(cr, g.get());
   cairo_fill(cr);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-  set_rgb(cr, core);
+  CairoPatternPtr body(cairo_pattern_create_radial(x - r * 0.35, y - r * 0.35, r * 0.1, x, y, r));
+  add_stop(body.get(), 0, shade(core, 1.08));
+  add_stop(body.get(), 1, shade(core, 0.85));
+  cairo_set_source(cr, body.get());
   cairo_fill(cr);
 }
 
@@ -53,15 +56,15 @@ void ridge(cairo_t* cr, double w, double base, double height, double period, uin
 }
 
 // Blocks of buildings standing on `base`, with a share of their windows lit.
-void skyline(cairo_t* cr, double w, double base, double min_h, double max_h, uint32_t seed, Rgb body, Rgb lit,
-             double lit_share) {
+void skyline(cairo_t* cr, double w, double base, double min_h, double max_h, uint32_t seed, Rgb top, Rgb body,
+             Rgb lit, double lit_share) {
   double x = -20;
   for (uint32_t i = 0; x < w; ++i) {
     const double bw = 60 + 90 * hash01(i, seed);
     const double bh = min_h + (max_h - min_h) * hash01(i, seed + 1);
     auto p = linear(0, base - bh, 0, base);
-    add_stop(p.get(), 0, shade(body, 1.25));
-    add_stop(p.get(), 1, shade(body, 0.7));
+    add_stop(p.get(), 0, top);
+    add_stop(p.get(), 1, body);
     cairo_rectangle(cr, x, base - bh, bw, bh);
     if (hash01(i, seed + 5) < 0.35) cairo_rectangle(cr, x + bw * 0.4, base - bh - 25, 4, 25);  // antenna
     cairo_set_source(cr, p.get());
@@ -136,7 +139,7 @@ void draw_arena(const Canvas& c) {
   // Far mountains, hazy and cool; nearer hills warmer and darker.
   ridge(cr, w, 470, 210, 520, 1, FloorY, {0.45, 0.33, 0.52}, {0.75, 0.48, 0.5});
   ridge(cr, w, 530, 150, 300, 2, FloorY, {0.30, 0.22, 0.38}, {0.5, 0.32, 0.42});
-  skyline(cr, w, 590, 60, 190, 3, {0.18, 0.14, 0.26}, {1.0, 0.85, 0.5}, 0.3);
+  skyline(cr, w, 590, 60, 190, 3, {0.33, 0.27, 0.38}, {0.16, 0.12, 0.22}, {1.0, 0.85, 0.5}, 0.3);
   ridge(cr, w, 600, 45, 180, 4, FloorY, {0.12, 0.12, 0.16}, {0.06, 0.06, 0.09});
   // Mid scenery: trees and lamps along a low wall.
   for (int i = 0; i < 14; ++i) {
@@ -216,7 +219,7 @@ void draw_menu_scene(const Canvas& c) {
   cairo_arc(cr, 1300, 340, 14, 0, 2 * M_PI);
   cairo_fill(cr);
   ridge(cr, w, 620, 170, 380, 51, h, {0.1, 0.05, 0.16}, {0.05, 0.02, 0.08});
-  skyline(cr, w, h - 60, 80, 260, 52, {0.05, 0.03, 0.09}, {1.0, 0.55, 0.35}, 0.18);
+  skyline(cr, w, h - 60, 80, 260, 52, {0.1, 0.07, 0.16}, {0.03, 0.02, 0.05}, {1.0, 0.6, 0.35}, 0.18);
   set_rgb(cr, {0.02, 0.01, 0.03});
   cairo_rectangle(cr, 0, h - 62, w, 62);
   cairo_fill(cr);
@@ -257,22 +260,58 @@ void draw_select_hall(const Canvas& c) {
   set_rgb(cr, {0.45, 0.3, 0.25});
   cairo_rectangle(cr, 0, floor_y - 2, w, 3);
   cairo_fill(cr);
+  // Floor boards running towards the hall's back wall.
+  set_rgb(cr, {0, 0, 0}, 0.25);
+  cairo_set_line_width(cr, 2);
+  for (double x = -1600; x <= w + 1600; x += 160) {
+    cairo_move_to(cr, w / 2 + (x - w / 2) * 0.55, floor_y);
+    cairo_line_to(cr, x, h);
+  }
+  for (double y = floor_y + 18, step = 22; y < h; y += step, step *= 1.3) {
+    cairo_move_to(cr, 0, y);
+    cairo_line_to(cr, w, y);
+  }
+  cairo_stroke(cr);
+  // A dim crest on the back wall between the two places.
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, 330);
+  for (double r : {150.0, 128.0}) {
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    set_rgb(cr, {0.75, 0.55, 0.25}, 0.12);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + M_PI * i / 5, rr = i % 2 ? 45 : 110;
+    if (i == 0)
+      cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a));
+    else
+      cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
+  }
+  cairo_close_path(cr);
+  set_rgb(cr, {0.75, 0.55, 0.25}, 0.08);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  // Spotlights over the two fighters' places: a wide faint cone with a brighter core.
   for (double cx : {400.0, w - 400.0}) {
-    cairo_move_to(cr, cx - 40, 0);
-    cairo_line_to(cr, cx + 40, 0);
-    cairo_line_to(cr, cx + 260, floor_y + 40);
-    cairo_line_to(cr, cx - 260, floor_y + 40);
-    cairo_close_path(cr);
-    auto beam = linear(0, 0, 0, floor_y + 40);
-    add_stop(beam.get(), 0, {0.9, 0.8, 1.0}, 0.12);
-    add_stop(beam.get(), 1, {0.9, 0.8, 1.0}, 0.04);
-    cairo_set_source(cr, beam.get());
-    cairo_fill(cr);
+    for (int layer = 0; layer < 2; ++layer) {
+      const double spread = 1.0 - layer * 0.35;
+      cairo_move_to(cr, cx - 40 * spread, 0);
+      cairo_line_to(cr, cx + 40 * spread, 0);
+      cairo_line_to(cr, cx + 250 * spread, floor_y);
+      cairo_line_to(cr, cx - 250 * spread, floor_y);
+      cairo_close_path(cr);
+      auto beam = linear(0, 0, 0, floor_y);
+      add_stop(beam.get(), 0, {0.9, 0.8, 1.0}, 0.07);
+      add_stop(beam.get(), 1, {0.9, 0.8, 1.0}, 0.03);
+      cairo_set_source(cr, beam.get());
+      cairo_fill(cr);
+    }
     cairo_save(cr);
-    cairo_translate(cr, cx, floor_y + 40);
-    cairo_scale(cr, 250, 40);
+    cairo_translate(cr, cx, floor_y + 30);
+    cairo_scale(cr, 270, 45);
     CairoPatternPtr pool(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
-    add_stop(pool.get(), 0, {0.95, 0.85, 1}, 0.25);
+    add_stop(pool.get(), 0, {0.95, 0.85, 1}, 0.28);
     add_stop(pool.get(), 1, {0.95, 0.85, 1}, 0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_set_source(cr, pool.get());
