@@ -59,7 +59,10 @@ Picture load_picture(const std::string& path) {
 }
 
 Picture load_picture(const std::string& path, int width, int height) {
-  return with_plain_copy_when_opaque(stretched(load_picture(path), width, height));
+  Picture picture = load_picture(path);
+  // Our own pictures are drawn at the size the game wants; only a replaced one needs stretching.
+  if (picture.width() != width || picture.height() != height) picture = stretched(picture, width, height);
+  return with_plain_copy_when_opaque(std::move(picture));
 }
 
 Picture stretched(const Picture& source, int width, int height) {
