@@ -7,7 +7,7 @@ namespace brakmor::art {
 FighterArt rumble_art() {
   FighterArt art{GaleryRumble, {}, {}};
   art.look.build = {.head_r = 26, .neck = 5, .torso = 92, .upper_arm = 64, .forearm = 58, .thigh = 64,
-                    .shin = 60, .foot = 40, .pelvis_x = 100, .reach_extra = 20};
+                    .shin = 60, .foot = 40, .pelvis_x = 92, .reach_extra = 20};
   art.look.bulk = {.hip_back = 34, .hip_front = 32, .belly = 50, .chest = 46, .back = 40, .shoulder_r = 22,
                    .arm_r = 20, .wrist_r = 15, .leg_r = 20, .ankle_r = 12, .hand_r = 21, .line = 3};
   art.look.palette = {.skin = {0.72, 0.5, 0.36}, .top = {0.36, 0.22, 0.55}, .trim = {0.85, 0.15, 0.15},
@@ -17,7 +17,7 @@ FighterArt rumble_art() {
   // Joints: lean head  near shoulder/elbow  far shoulder/elbow  near hip/knee  far hip/knee  rise shift gear flash
   art.poses[Pose::Idle] = {
       {0.0, {10, -4, 50, 100, 30, 115, 25, 30, -20, 20, 0, 0, 0, 0}},
-      {0.42, {13, -1, 45, 105, 26, 118, 28, 42, -18, 32, 0, 2, 0, 0}},
+      {0.42, {14, 0, 42, 110, 24, 122, 30, 50, -17, 40, 0, 3, 0, 0}},
   };
   art.poses[Pose::Walk] = {
       {0.0, {12, -4, 55, 95, 25, 115, 30, 8, -24, 14, 0, 0, 0, 0}},
@@ -30,11 +30,11 @@ FighterArt rumble_art() {
   };
   art.poses[Pose::GroundAttack] = {
       {0.0, {10, -4, 50, 100, 30, 115, 25, 30, -20, 20, 0, 0, 0, 0}},
-      {1.0 / 6, {16, -6, 0, 0, 25, 118, 32, 30, -24, 12, 0, 8, 0, 0}, {240, 100}},
+      {1.0 / 6, {12, -6, 0, 0, 25, 118, 32, 30, -24, 12, 0, 4, 0, 0}, {240, 98}},
       {2.0 / 6, {8, -4, 40, 110, 40, 105, 25, 30, -20, 20, 0, 2, 0, 0}},
-      {3.0 / 6, {20, -6, 45, 105, 78, 18, 30, 34, -30, 8, 0, 8, 0, 0}, {-1, -1}, Hold::Slung, {220, 102}},
+      {3.0 / 6, {22, -6, 15, 140, 78, 18, 30, 34, -30, 8, 0, 8, 0, 0}, {-1, -1}, Hold::Slung, {221, 97}},
       {4.0 / 6, {10, -4, 50, 100, 35, 110, 25, 30, -20, 20, 0, 2, 0, 0}},
-      {5.0 / 6, {16, -6, 0, 0, 25, 118, 32, 30, -24, 12, 0, 8, 0, 0}, {238, 104}},
+      {5.0 / 6, {13, -5, 0, 0, 28, 115, 32, 32, -24, 14, 0, 5, 0, 0}, {239, 102}},
   };
   art.poses[Pose::AirAttack] = {
       {0.0, {5, -6, 95, 70, 70, 85, 70, 110, 25, 110, 2, 0, 0, 0}},
