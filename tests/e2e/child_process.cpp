@@ -102,8 +102,13 @@ ChildProcess::ChildProcess(const Launch& launch) {
 
 ChildProcess::~ChildProcess() {
   if (pid_ <= 0 || ending_) return;
+  // A polite stop first: the game ends on SIGTERM like on a close request, Xvfb removes its lock file.
   ::kill(pid_, SIGTERM);
-  if (wait_for_end(std::chrono::seconds(3))) return;
+  try {
+    if (wait_for_end(std::chrono::seconds(3))) return;
+  } catch (const std::runtime_error&) {
+    // waitpid failed; the blocking wait below still reaps the child.
+  }
   ::kill(pid_, SIGKILL);
   int status = 0;
   while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {

@@ -1,6 +1,7 @@
 #include "game_session.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 
@@ -66,9 +67,9 @@ Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size
     const auto kept = std::filesystem::path(BRAKMOR_BUILD_DIR) / "window_test-last-grab.png";
     save_png(last, kept);
     sighting.note = "the last grab is kept in " + kept.string();
-  } else {
-    sighting.note = "the game ended before a grab: " + game_errors();
   }
+  if (const std::optional<Ending> ending = game_->wait_for_end(std::chrono::milliseconds(0)))
+    sighting.note += "; the game " + ending->describe() + ", its errors:\n" + game_errors();
   return sighting;
 }
 
