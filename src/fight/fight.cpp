@@ -10,8 +10,7 @@ constexpr double kReach = 50;  // a strike lands within 50 px across and 150 px 
 
 }  // namespace
 
-Fight::Fight(Fighter& f1, Fighter& f2, Canvas& target, int window_width, Output& output,
-             const std::string& sprites_dir)
+Fight::Fight(Fighter& f1, Fighter& f2, Canvas& target, int window_width, Output& output, const std::string& sprites_dir)
     : width(window_width),
       fighter1(f1),
       fighter2(f2),

@@ -76,7 +76,8 @@ void Game::choising_of_character(const Picture& bg) {
 
 void Game::start_fight() {
   Controls controls{input, services.random};
-  mycharacter = make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, false, nullptr, false);
+  mycharacter =
+      make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, false, nullptr, false);
   hischaracter = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width, is_II,
                               mycharacter.get(), is_sec_player);
   current = kFightScreen;

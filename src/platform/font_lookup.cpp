@@ -1,10 +1,10 @@
 #include "platform/font_lookup.h"
 
 #include <fontconfig/fontconfig.h>
+#include <strings.h>
 
 #include <memory>
 #include <stdexcept>
-#include <strings.h>
 
 namespace brakmor {
 

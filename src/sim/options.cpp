@@ -39,10 +39,14 @@ Options parse_options(const std::vector<std::string>& args) {
       o.seed = number<unsigned>(value(), "--seed");
     } else if (arg == "--size") {
       const std::string& v = value();
-      if (v == "800x700") o.size = {800, 700};
-      else if (v == "1200x800") o.size = {1200, 800};
-      else if (v == "1600x900") o.size = {1600, 900};
-      else throw UsageError("--size must be 800x700, 1200x800 or 1600x900, not '" + v + "'");
+      if (v == "800x700")
+        o.size = {800, 700};
+      else if (v == "1200x800")
+        o.size = {1200, 800};
+      else if (v == "1600x900")
+        o.size = {1600, 900};
+      else
+        throw UsageError("--size must be 800x700, 1200x800 or 1600x900, not '" + v + "'");
     } else if (arg == "--fight") {
       const std::string& v = value();
       const auto comma = v.find(',');

@@ -39,8 +39,8 @@ Directive read_line(const std::string& text, int line) {
   words >> word;
   Directive d;
   if (!read_number(std::string_view(word), d.count) || d.count < 1 || d.count > kMaxCount)
-    throw ScriptError(line, "a line must start with a tick count from 1 to " + std::to_string(kMaxCount) +
-                                ", not '" + word + "'");
+    throw ScriptError(
+        line, "a line must start with a tick count from 1 to " + std::to_string(kMaxCount) + ", not '" + word + "'");
   while (words >> word) {
     bool known = false;
     for (std::size_t k = 0; k < kKeyCount; ++k) {
@@ -50,11 +50,16 @@ Directive read_line(const std::string& text, int line) {
       }
     }
     if (known) continue;
-    if (word[0] == '@') read_pointer(word, d, line);
-    else if (word == "down") d.down = true;
-    else if (word == "tap") d.tap = true;
-    else if (word == "close") d.close = true;
-    else throw ScriptError(line, "unknown word '" + word + "'");
+    if (word[0] == '@')
+      read_pointer(word, d, line);
+    else if (word == "down")
+      d.down = true;
+    else if (word == "tap")
+      d.tap = true;
+    else if (word == "close")
+      d.close = true;
+    else
+      throw ScriptError(line, "unknown word '" + word + "'");
   }
   return d;
 }

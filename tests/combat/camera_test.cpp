@@ -1,6 +1,7 @@
+#include "camera/camera.h"
+
 #include <gtest/gtest.h>
 
-#include "camera/camera.h"
 #include "fighter/arena.h"
 
 namespace brakmor::test {

@@ -1,8 +1,9 @@
+#include "fight/fight.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "fight/fight.h"
 #include "fighter/arena.h"
 #include "platform/sdl_session.h"
 #include "support/game_fixture.h"
@@ -34,9 +35,9 @@ TEST_F(FightTest, CollisionBoundsAreStrict) {
     bool lands;
   };
   const Case cases[] = {
-      {500, 500, 450, 450, true},       {550, 500, 450, 450, false},   {450, 500, 450, 450, false},
-      {549.5, 500, 450, 450, true},     {450.5, 500, 450, 450, true},  {500, 500, 600, 450, false},
-      {500, 500, 300, 450, false},      {500, 500, 599.5, 450, true},  {500, 500, 300.5, 450, true},
+      {500, 500, 450, 450, true},   {550, 500, 450, 450, false},  {450, 500, 450, 450, false},
+      {549.5, 500, 450, 450, true}, {450.5, 500, 450, 450, true}, {500, 500, 600, 450, false},
+      {500, 500, 300, 450, false},  {500, 500, 599.5, 450, true}, {500, 500, 300.5, 450, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Fight::is_colliding(c.x1, c.x2, c.y1, c.y2, 50), c.lands) << c.x1 << " " << c.y1;
@@ -50,9 +51,9 @@ TEST_F(FightTest, GroundStrikesLandWithinEachPairingsRange) {
     int against_rumble_low, against_rumble_high, against_tall_low, against_tall_high;
   };
   const Range table[] = {
-      {&Rumble, true, 21, 119, -29, 69},     {&Rumble, false, -219, -121, -269, -171},
-      {&Rak, true, 151, 249, 101, 199},      {&Rak, false, -149, -51, -199, -101},
-      {&Glaid, true, 251, 349, 201, 299},    {&Glaid, false, -249, -151, -299, -201},
+      {&Rumble, true, 21, 119, -29, 69},  {&Rumble, false, -219, -121, -269, -171},
+      {&Rak, true, 151, 249, 101, 199},   {&Rak, false, -149, -51, -199, -101},
+      {&Glaid, true, 251, 349, 201, 299}, {&Glaid, false, -249, -151, -299, -201},
   };
   for (const Range& r : table) {
     for (const FighterKind* defender : {&Rumble, &Rak, &Glaid}) {

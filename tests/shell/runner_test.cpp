@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/run_sim.h"
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "support/run_sim.h"
 
 namespace fs = std::filesystem;
 
@@ -19,14 +19,14 @@ using RunnerTest = SimDir;
 
 TEST_F(RunnerTest, WalksTheMenusAndTracesEveryTick) {
   const Result r = run_sim(dir, "--trace trace.jsonl --shot 3:menu.png",
-                           "2 @200,450\n"      // hover Settings
-                           "1 down\n"          // into settings
+                           "2 @200,450\n"  // hover Settings
+                           "1 down\n"      // into settings
                            "1\n"
-                           "1 @600,350 tap\n"  // cycle to [1200, 800]
-                           "1 @600,450 down\n" // Apply
-                           "1 @150,525 down\n" // Back
+                           "1 @600,350 tap\n"   // cycle to [1200, 800]
+                           "1 @600,450 down\n"  // Apply
+                           "1 @150,525 down\n"  // Back
                            "2 @200,600\n"
-                           "1 tap\n");         // Exit
+                           "1 tap\n");  // Exit
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");

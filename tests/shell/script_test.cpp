@@ -1,9 +1,10 @@
+#include "sim/script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "sim/options.h"
-#include "sim/script.h"
 
 namespace brakmor::sim {
 namespace {
@@ -79,9 +80,8 @@ TEST(OptionsTest, ReadsEveryOption) {
 
 TEST(OptionsTest, RejectsBadOptions) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--size", "1024x768"}, {"--fight", "Rak"},   {"--fight", "Rak,Ken"}, {"--seed", "x"},
-      {"--seed"},             {"--shot", "a.png"}, {"--shot", "0:a.png"},  {"--frobnicate"},
-      {"a.txt", "b.txt"},
+      {"--size", "1024x768"}, {"--fight", "Rak"},    {"--fight", "Rak,Ken"}, {"--seed", "x"},    {"--seed"},
+      {"--shot", "a.png"},    {"--shot", "0:a.png"}, {"--frobnicate"},       {"a.txt", "b.txt"},
   };
   for (const auto& args : cases) EXPECT_THROW(parse_options(args), UsageError) << args[0];
 }

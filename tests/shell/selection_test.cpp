@@ -31,7 +31,8 @@ TEST_F(SelectionTest, FirstVisitShowsRakAgainstTheComputersGlaid) {
   EXPECT_TRUE(drew_text("Glaid", 800, 500));
   EXPECT_TRUE(drew_text(" PC player", 760, 175));
   EXPECT_TRUE(drew_text("START!", 500, 700));
-  EXPECT_EQ(places_of(game->choise_arrow_mirror), (std::vector<std::pair<int, int>>{{30, 400}, {630, 400}, {630, 180}}));
+  EXPECT_EQ(places_of(game->choise_arrow_mirror),
+            (std::vector<std::pair<int, int>>{{30, 400}, {630, 400}, {630, 180}}));
   EXPECT_EQ(places_of(game->choise_arrow), (std::vector<std::pair<int, int>>{{70, 400}, {670, 400}, {670, 180}}));
   EXPECT_EQ(places_of(galleries_->rak.frames[1]), (std::vector<std::pair<int, int>>{{100, 100}}));
   EXPECT_EQ(places_of(galleries_->glaid.frames[1]), (std::vector<std::pair<int, int>>{{700, 100}}));
@@ -86,8 +87,10 @@ TEST_F(SelectionTest, StartBuildsTheChosenPairingAgainstEitherOpponent) {
     const char* names[] = {"Rumble", "Rak", "Glaid"};
     EXPECT_EQ(me.name, names[c.first]);
     EXPECT_EQ(him.name, names[c.second]);
-    EXPECT_EQ(std::tuple(me.x, me.right, me.is_II, me.is_sec_player, me.width), std::tuple(0, true, false, false, 1200));
-    EXPECT_EQ(std::tuple(him.x, him.right, him.is_II, him.is_sec_player), std::tuple(800, false, !c.second_player, c.second_player));
+    EXPECT_EQ(std::tuple(me.x, me.right, me.is_II, me.is_sec_player, me.width),
+              std::tuple(0, true, false, false, 1200));
+    EXPECT_EQ(std::tuple(him.x, him.right, him.is_II, him.is_sec_player),
+              std::tuple(800, false, !c.second_player, c.second_player));
     EXPECT_EQ(him.notII, game->mycharacter.get());
     EXPECT_EQ(game->camera->bg_x, -1200);
     EXPECT_EQ(&game->fighting->fighter1, game->mycharacter.get());
@@ -99,10 +102,12 @@ TEST_F(SelectionTest, StartRegionFollowsTheWindowSize) {
   struct Case {
     int w, h, left, right, top, bottom;
   };
-  for (const Case& c : {Case{1200, 800, 500, 700, 700, 750}, Case{800, 700, 300, 500, 600, 650},
-                        Case{1600, 900, 700, 900, 800, 850}}) {
-    for (auto [x, y, starts] : {std::tuple{c.left, c.top + 1, false}, {c.left + 1, c.top + 1, true},
-                                {c.right - 1, c.bottom - 1, true}, {c.right, c.bottom - 1, false},
+  for (const Case& c :
+       {Case{1200, 800, 500, 700, 700, 750}, Case{800, 700, 300, 500, 600, 650}, Case{1600, 900, 700, 900, 800, 850}}) {
+    for (auto [x, y, starts] : {std::tuple{c.left, c.top + 1, false},
+                                {c.left + 1, c.top + 1, true},
+                                {c.right - 1, c.bottom - 1, true},
+                                {c.right, c.bottom - 1, false},
                                 {c.left + 1, c.bottom, false}}) {
       SetUp();
       game->set_window_size(c.w, c.h);

@@ -29,14 +29,17 @@ TEST(TextTest, TextsAreUnsmoothedWhiteOnTransparent) {
   for (int y = 0; y < p.height(); ++y) {
     for (int x = 0; x < p.width(); ++x) {
       const auto px = p.pixel(x, y);
-      if (px == 0xFFFFFFFFu) ++white;
-      else if ((px >> 24) == 0) ++clear;
-      else ++other;
+      if (px == 0xFFFFFFFFu)
+        ++white;
+      else if ((px >> 24) == 0)
+        ++clear;
+      else
+        ++other;
     }
   }
   EXPECT_GT(white, 100);
   EXPECT_GT(clear, white);
-  EXPECT_EQ(other, 0);  // no anti-aliased edge pixels
+  EXPECT_EQ(other, 0);                       // no anti-aliased edge pixels
   EXPECT_EQ(&p, &text.render("Rak  wins"));  // rendered once, then kept
   EXPECT_GT(text.render("BRAKMOR", kWhite100).height(), text.render("BRAKMOR").height());
 }

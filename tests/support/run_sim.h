@@ -39,9 +39,8 @@ inline Result run_sim(const std::filesystem::path& dir, const std::string& args,
 class SimDir : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brakmor-runner-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("brakmor-runner-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::filesystem::copy(BRAKMOR_SPRITES, dir / "sprites", std::filesystem::copy_options::recursive);
