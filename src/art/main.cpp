@@ -10,7 +10,8 @@
 namespace {
 void usage(std::ostream& out) {
   out << "usage: brakmor-art DIR            draw every picture the game reads into DIR\n"
-         "       brakmor-art --sheets DIR   draw one contact sheet per fighter kind into DIR\n";
+         "       brakmor-art --sheets DIR   draw, for looking at, a contact sheet per fighter kind\n"
+         "                                 (every frame, numbered) and one of the other pictures\n";
 }
 }  // namespace
 
