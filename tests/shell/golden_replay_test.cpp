@@ -4,6 +4,7 @@ namespace brakmor::test {
 namespace {
 
 struct Replay {
+  const char* name;
   const char* script;
   const char* args;
   const char* expected_output;
@@ -39,8 +40,10 @@ TEST_P(GoldenReplay, WholeFightReplaysLineForLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fights, GoldenReplay,
-                         ::testing::Values(Replay{"vs_computer.script", "--seed 4", "vs_computer_seed4.out", "Glaid"},
-                                           Replay{"two_players.script", "", "two_players.out", "Rak"}));
+                         ::testing::Values(Replay{"AgainstTheComputer", "vs_computer.script", "--seed 4",
+                                                  "vs_computer_seed4.out", "Glaid"},
+                                           Replay{"TwoPlayers", "two_players.script", "", "two_players.out", "Rak"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brakmor::test
