@@ -1,0 +1,153 @@
+// brakmor-bench: the game's fight tick, start-up and memory, each beside a bare baseline measured in
+// the same run. Run from the build folder (it reads sprites/ and starts ./brakmor-sim).
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "child_run.h"
+#include "decode_bench.h"
+#include "game_files.h"
+#include "held_pixels.h"
+#include "igra/game.h"
+#include "platform/offscreen_frontend.h"
+#include "platform/sdl_session.h"
+#include "report.h"
+#include "startup_phases.h"
+#include "stats.h"
+#include "tick_bench.h"
+
+namespace {
+
+using namespace brakmor;
+using namespace brakmor::bench;
+
+constexpr int kStartupRuns = 7;
+constexpr int kMemoryRuns = 3;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+class DiscardOutput final : public Output {
+ public:
+  void line(const std::string&) override {}
+};
+
+// A script file for the runner that disappears with this object.
+class ScriptFile {
+ public:
+  ScriptFile(const std::string& name, const std::string& text)
+      : path_(std::filesystem::temp_directory_path() /
+              ("brakmor-bench-" + std::to_string(getpid()) + "-" + name + ".txt")) {
+    std::ofstream(path_) << text;
+  }
+  ~ScriptFile() { std::filesystem::remove(path_); }
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string fixed(double v, int digits = 1) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+  return buf;
+}
+
+std::string verdict(bool met) { return met ? "met" : "MISSED"; }
+
+void check_exit(const ChildRun& run, const std::string& what) {
+  if (run.status != 0) throw std::runtime_error(what + " exited with status " + std::to_string(run.status));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string sim = argc > 1 ? argv[1] : "./brakmor-sim";
+  const std::string sprites = "sprites";
+  std::vector<std::string> details;
+  try {
+    SdlSession sdl;
+    const std::vector<GameFile> files = startup_files(sprites);
+
+    // Start-up pieces first, while fontconfig is still cold in this process.
+    const StartupPhases phases = measure_startup_phases(files, 5);
+    const DecodeTime decode = bare_decode(files, kStartupRuns);
+    const double bare_decode_ms = decode.wall_ms;
+
+    const ScriptFile one_tick("menu", "1\n");
+    std::vector<double> startup_samples, startup_cpu_samples;
+    long menu_peak_kib = 0;
+    for (int r = 0; r < kStartupRuns; ++r) {
+      const ChildRun run = run_child(sim, {one_tick.path()}, one_tick.path());
+      check_exit(run, sim);
+      startup_samples.push_back(run.wall_ms);
+      startup_cpu_samples.push_back(run.cpu_ms);
+      menu_peak_kib = run.peak_rss_kib;
+    }
+    const double startup_ms = median(startup_samples);
+
+    const ScriptFile fight_script(
+        "fight", "60 F T X Left Up K\n240 H T X Left Up K\n240 F T X Right Up K\n240 H T X Left Up K\n");
+    std::vector<double> peak_samples;
+    for (int r = 0; r < kMemoryRuns; ++r) {
+      const ChildRun run =
+          run_child(sim, {"--fight", "Rak,Glaid", "--second", fight_script.path()}, fight_script.path());
+      check_exit(run, sim);
+      peak_samples.push_back(static_cast<double>(run.peak_rss_kib) * 1024.0);
+    }
+    const double peak_bytes = median(peak_samples);
+
+    const Galleries galleries = load_galleries(sprites);
+    OffscreenFrontend frontend;
+    SeededRandom random(1);
+    DiscardOutput output;
+    Game game(galleries, {frontend, random, output, sprites});
+
+    std::vector<Figure> figures;
+    const std::pair<int, int> sizes[] = {{800, 700}, {1200, 800}, {1600, 900}};
+    for (const auto& [w, h] : sizes) {
+      const TickResult t = measure_ticks(game, frontend, w, h);
+      const std::string size = std::to_string(w) + "x" + std::to_string(h);
+      figures.push_back({"tick " + size, t.game_ms, t.bare_ms, "ms"});
+      details.push_back("tick " + size + ": " + std::to_string(t.ticks) +
+                        " ticks measured (thread CPU time, median of 31 rounds), " + std::to_string(t.scrolled_ticks) +
+                        " with the arena scrolling, " + std::to_string(t.restarts) +
+                        " fights restarted, strikes out on " + std::to_string(t.strikes_one) + " (player one) and " +
+                        std::to_string(t.strikes_two) +
+                        " (opponent) ticks; target ratio <= 1.5: " + verdict(t.game_ms <= 1.5 * t.bare_ms));
+    }
+    figures.push_back({"startup", startup_ms / 1000.0, bare_decode_ms / 1000.0, "s"});
+    details.push_back("startup: brakmor-sim, one menu tick, process start to exit, median of " +
+                      std::to_string(kStartupRuns) + "; baseline IMG_Load of the " + std::to_string(files.size()) +
+                      " files read before the first frame; in CPU time " + fixed(median(startup_cpu_samples)) +
+                      " ms (child, user + system) against " + fixed(decode.cpu_ms) + " ms (decode); targets < 0.5 s: " +
+                      verdict(startup_ms < 500) + ", ratio <= 1.3: " + verdict(startup_ms <= 1.3 * bare_decode_ms));
+    details.push_back("startup phases (ms, in-process): decode " + fixed(phases.decode) + ", convert " +
+                      fixed(phases.convert) + ", stretch " + fixed(phases.stretch) + " (" +
+                      std::to_string(phases.stretched_files) + " files), opacity scan " + fixed(phases.opacity_scan) +
+                      ", mirror " + fixed(phases.mirror) + ", font lookup " + fixed(phases.font_lookup) +
+                      ", menu texts " + fixed(phases.menu_texts));
+
+    const HeldPixels held = held_pixels(galleries, game);
+    figures.push_back({"peak memory", peak_bytes / kMiB, static_cast<double>(held.total()) / kMiB, "MiB"});
+    details.push_back("peak memory: VmHWM of brakmor-sim over a " + std::to_string(60 + 3 * 240) +
+                      "-tick fight, median of " + std::to_string(kMemoryRuns) +
+                      "; target ratio <= 1.25: " + verdict(peak_bytes <= 1.25 * static_cast<double>(held.total())));
+    details.push_back("held pixels (MiB): galleries " + fixed(static_cast<double>(held.galleries) / kMiB) +
+                      ", backgrounds " + fixed(static_cast<double>(held.backgrounds) / kMiB) + ", interface " +
+                      fixed(static_cast<double>(held.interface) / kMiB, 2) + "; one-tick menu run peaks at " +
+                      fixed(static_cast<double>(menu_peak_kib) / 1024.0) + " MiB");
+
+    for (const Figure& f : figures) std::cout << format(f) << '\n';
+    for (const std::string& d : details) std::cout << detail(d) << '\n';
+  } catch (const std::exception& e) {
+    std::cerr << "brakmor-bench: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

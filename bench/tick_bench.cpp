@@ -1,0 +1,58 @@
+#include "tick_bench.h"
+
+#include <vector>
+
+#include "bare_frame.h"
+#include "fight_driver.h"
+#include "stats.h"
+
+namespace brakmor::bench {
+
+namespace {
+
+constexpr int kWarmUpTicks = 60;
+constexpr int kRounds = 31;
+constexpr int kPerRound = 40;
+
+}  // namespace
+
+TickResult measure_ticks(Game& game, OffscreenFrontend& frontend, int width, int height) {
+  game.set_window_size(width, height);
+  FightDriver driver(game, frontend);
+  BareFrame bare(width, height, game.services.sprites_dir);
+  for (int i = 0; i < kWarmUpTicks; ++i) {
+    driver.prepare();
+    driver.tick();
+    bare.compose();
+  }
+  const int warm_scrolled = driver.scrolled_ticks();
+  const int warm_restarts = driver.restarts();
+  const int warm_strikes_one = driver.strikes_one();
+  const int warm_strikes_two = driver.strikes_two();
+
+  std::vector<double> game_rounds, bare_rounds;
+  for (int r = 0; r < kRounds; ++r) {
+    double game_total = 0;
+    for (int i = 0; i < kPerRound; ++i) {
+      driver.prepare();
+      const double start = thread_cpu_ms();
+      driver.tick();
+      game_total += thread_cpu_ms() - start;
+    }
+    game_rounds.push_back(game_total / kPerRound);
+
+    const double start = thread_cpu_ms();
+    for (int i = 0; i < kPerRound; ++i) bare.compose();
+    bare_rounds.push_back((thread_cpu_ms() - start) / kPerRound);
+  }
+  driver.prepare();  // counts the scroll of the last measured tick
+  return {median(game_rounds),
+          median(bare_rounds),
+          kRounds * kPerRound,
+          driver.scrolled_ticks() - warm_scrolled,
+          driver.restarts() - warm_restarts,
+          driver.strikes_one() - warm_strikes_one,
+          driver.strikes_two() - warm_strikes_two};
+}
+
+}  // namespace brakmor::bench
