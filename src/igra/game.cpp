@@ -1,5 +1,7 @@
 #include "igra/game.h"
 
+#include "platform/picture_batch.h"
+
 namespace brakmor {
 
 namespace {
@@ -7,23 +9,34 @@ namespace {
 constexpr int kStartWidth = 1200;
 constexpr int kStartHeight = 800;
 
-Picture load(const GameServices& s, const char* file, int w, int h) {
-  return load_picture(s.sprites_dir + "/" + file, w, h);
+// The backgrounds and interface pictures, read together in this order.
+std::vector<Picture> own_pictures(const std::string& dir) {
+  return load_pictures({
+      {dir + "/bg1.jpg", 3600, 800},
+      {dir + "/bg2.jpg", 1600, 800},
+      {dir + "/bg3.jpg", 1600, 800},
+      {dir + "/position.png", 300, 50},
+      {dir + "/choise.png", 50, 40},
+      {dir + "/cop.ico", 32, 32},
+  });
 }
 
 }  // namespace
 
 Game::Game(const Galleries& all_galleries, GameServices game_services)
+    : Game(all_galleries, game_services, own_pictures(game_services.sprites_dir)) {}
+
+Game::Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures)
     : galleries(all_galleries),
-      services(std::move(game_services)),
+      services(game_services),
       current(kMainMenu),
-      bg_for_fight(load(services, "bg1.jpg", 3600, 800)),
-      bg_for_menu(load(services, "bg2.jpg", 1600, 800)),
-      bg_for_choising(load(services, "bg3.jpg", 1600, 800)),
-      down_line(load(services, "position.png", 300, 50)),
-      choise_arrow(load(services, "choise.png", 50, 40)),
+      bg_for_fight(std::move(pictures[0])),
+      bg_for_menu(std::move(pictures[1])),
+      bg_for_choising(std::move(pictures[2])),
+      down_line(std::move(pictures[3])),
+      choise_arrow(std::move(pictures[4])),
       choise_arrow_mirror(mirrored(choise_arrow)),
-      icon(load(services, "cop.ico", 32, 32)),
+      icon(std::move(pictures[5])),
       width(kStartWidth),
       height(kStartHeight),
       is_II(true),

@@ -85,6 +85,7 @@ class Game {
   Input input;
 
  private:
+  Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);
   void draw_background(const Picture& bg, int x);
   void character_cell(int chousen_character, int x, bool have_it_choise);
   bool pointer_in(int left, int right, int top, int bottom) const;

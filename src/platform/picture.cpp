@@ -17,9 +17,29 @@ SurfacePtr make_surface(int width, int height) {
   return s;
 }
 
+// A PNG with alpha decodes as RGBA bytes; our format is the same with red and blue swapped. Swapping
+// them in place and viewing the same pixels in our format saves a copy and SDL's slow general
+// converter: start-up is mostly picture loading.
+Picture adopted_rgba(SurfacePtr rgba) {
+  for (int y = 0; y < rgba->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch);
+    for (int x = 0; x < rgba->w; ++x) {
+      const Uint32 v = row[x];
+      row[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+    }
+  }
+  SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(rgba->pixels, rgba->w, rgba->h, 32, rgba->pitch, kFormat));
+  if (!view) throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
+  SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_BLEND);
+  return Picture(std::move(view), std::move(rgba));
+}
+
 }  // namespace
 
 Picture::Picture(SurfacePtr surface) : surface_(std::move(surface)) {}
+
+Picture::Picture(SurfacePtr view, SurfacePtr pixels_owner)
+    : pixels_owner_(std::move(pixels_owner)), surface_(std::move(view)) {}
 
 std::uint32_t Picture::pixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
@@ -36,6 +56,8 @@ Picture blank_picture(int width, int height) {
 }
 
 Picture from_surface(SurfacePtr surface) {
+  if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(surface.get()))
+    return adopted_rgba(std::move(surface));
   SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
   if (!converted) throw std::runtime_error(std::string("cannot convert a picture: ") + SDL_GetError());
   SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_BLEND);

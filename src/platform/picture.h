@@ -19,6 +19,8 @@ class Picture {
  public:
   Picture() = default;
   explicit Picture(SurfacePtr surface);
+  // A picture whose pixels live in another surface, which it keeps alive.
+  Picture(SurfacePtr view, SurfacePtr pixels_owner);
 
   int width() const { return surface_ ? surface_->w : 0; }
   int height() const { return surface_ ? surface_->h : 0; }
@@ -28,6 +30,7 @@ class Picture {
   std::uint32_t pixel(int x, int y) const;
 
  private:
+  SurfacePtr pixels_owner_;  // declared first so that the view is freed before the pixels it shows
   SurfacePtr surface_;
 };
 
