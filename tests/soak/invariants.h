@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+namespace brakmor {
+class Game;
+class Fighter;
+}  // namespace brakmor
+
+namespace brakmor::soak {
+
+// The game's rules about its fields, checked after every tick against the previous tick's state.
+class Invariants {
+ public:
+  // Empty when every rule holds; otherwise the first broken rule.
+  std::string check(const Game& game);
+  // Ticks started on the fight screen since the last START.
+  long fight_ticks() const { return fight_ticks_; }
+
+ private:
+  std::string check_fighter(const Fighter& f) const;
+  std::string check_camera(const Game& game) const;
+  std::string check_opponent_x(const Game& game) const;
+
+  int previous_screen_ = -1;
+  long fight_ticks_ = 0;
+  int previous_bg_x_ = 0;
+  int previous_opponent_x_ = 0;
+};
+
+// Both fighters' and the camera's fields on one line, for a failure report.
+std::string describe(const Game& game);
+
+}  // namespace brakmor::soak
