@@ -15,7 +15,8 @@ constexpr auto kWindowLimit = std::chrono::seconds(30);  // the game draws nothi
 
 }  // namespace
 
-GameSession::GameSession() : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()), pointer_(xvfb_.display()) {
+GameSession::GameSession()
+    : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()), pointer_(xvfb_.display()), keyboard_(xvfb_.display()) {
   Launch launch;
   launch.argv = {BRAKMOR_GAME};
   launch.directory = BRAKMOR_BUILD_DIR;  // where "sprites/" is
@@ -37,6 +38,8 @@ GameSession::GameSession() : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()
 }
 
 std::string GameSession::game_errors() const { return read_file(dir_.path() / "game.err"); }
+
+std::string GameSession::game_output() const { return read_file(dir_.path() / "game.out"); }
 
 Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated,
                                    std::chrono::milliseconds limit) {

@@ -7,6 +7,7 @@
 
 #include "child_process.h"
 #include "frame.h"
+#include "keyboard.h"
 #include "pointer.h"
 #include "temp_dir.h"
 #include "x_connection.h"
@@ -30,8 +31,11 @@ class GameSession {
   Window window() const { return window_; }
   XConnection& x() { return x_; }
   const Pointer& pointer() const { return pointer_; }
+  const Keyboard& keyboard() const { return keyboard_; }
   pid_t game_pid() const { return game_->pid(); }
   std::string game_errors() const;
+  // What the game has written on its standard output so far (it flushes every line).
+  std::string game_output() const;
 
   // Grabs the window until it shows one of `expected` (differing in at most `tolerated` pixels),
   // giving up after `limit` or once the game has ended.
@@ -45,6 +49,7 @@ class GameSession {
   Xvfb xvfb_;
   XConnection x_;
   Pointer pointer_;
+  Keyboard keyboard_;
   std::unique_ptr<ChildProcess> game_;
   Window window_ = 0;
 };

@@ -2,7 +2,6 @@
 #include <X11/Xlib.h>
 
 #include <string>
-#include <vector>
 
 namespace brakmor::e2e {
 
@@ -16,7 +15,6 @@ class Pointer {
   void click(Window w, int x, int y) const;
 
  private:
-  void xdotool(const std::vector<std::string>& words) const;
   std::string display_;
 };
 

@@ -1,10 +1,15 @@
-// The game in a real X window: real clicks and close requests, and its pixels against the runner's.
+// The game in a real X window: real clicks, key presses and close requests, and its pixels against the
+// runner's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +25,7 @@ constexpr int kBeginX = 300, kBeginY = 300;        // "Begin the fight": 100<x<5
 constexpr int kSettingsX = 250, kSettingsY = 450;  // "Settings": 100<x<400, 400<y<500
 constexpr int kExitX = 200, kExitY = 600;          // "Exit": 100<x<350, 550<y<650
 constexpr int kStartX = 600, kStartY = 725;        // START at 1200 x 800: 500<x<700, 700<y<750
+constexpr int kOpponentX = 655, kOpponentY = 200;  // the opponent's arrows: 630<x<730, 180<y<220
 // Over no menu item, so that no choice arrow is drawn.
 constexpr int kRestX = 700, kRestY = 150;
 
@@ -187,6 +193,185 @@ TEST_P(CloseRequest, EndsTheProgramCleanly) {
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, CloseRequest,
                          testing::Values(Screen::MainMenu, Screen::Settings, Screen::CharacterSelection, Screen::Fight),
                          [](const testing::TestParamInfo<Screen>& info) { return name_of(info.param); });
+
+// A two-player fight played on the real keyboard. Rak (player one) starts at x 0, Glaid (the second
+// player) stays at x 800 facing him. Glaid's shot reaches Rak's heart while Rak stands at x 525..575,
+// Rak's claw reaches Glaid's heart from x 625..675; Rak walks 25 px a tick. Real timing is not
+// tick-exact, so Rak creeps in by short steps and each range is found by the strikes it brings.
+
+const std::string kRakRight = "h", kRakAttack = "x", kGlaidAttack = "k", kSpace = "space";
+const std::string kRakStruck = "игрок попал", kGlaidStruck = "ИИ попал", kDecided = "deapth";
+constexpr int kFullHealth = 100, kRakDamage = 10, kGlaidDamage = 13;
+
+// One or two ticks of walking: no step can carry Rak over a three-position range.
+constexpr auto kStep = std::chrono::milliseconds(60);
+// Longer than a strike cycle (11 ticks for Glaid, 10 for Rak), so a fighter in range lands within it.
+constexpr auto kStrikeWait = std::chrono::milliseconds(1200);
+// Far more steps than the 25 px steps from x 0 to x 675.
+constexpr int kMostSteps = 40;
+
+// Begin the fight, then the opponent switched to the second player, as the runner's script.
+std::string to_second_player() {
+  return "1 " + at(kBeginX, kBeginY) + " down\n1 " + at(kOpponentX, kOpponentY) + "\n1 tap\n";
+}
+
+std::vector<Frame> selection_with_second_player() {
+  // The switch lands in tick 3; the previews then run through every state within 14 ticks.
+  std::vector<long> ticks;
+  for (long t = 4; t <= 18; ++t) ticks.push_back(t);
+  return runner_frames(to_second_player() + "15\n", ticks);
+}
+
+Frame rak_has_won() {
+  // Rak walks to x 625 and claws ten times; the tenth strike (tick 122) decides the fight.
+  return runner_frames(to_second_player() + "1 " + at(kStartX, kStartY) + " down\n25 H\n100 X\n", {129}).at(0);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::size_t count_of(const std::string& text, const std::string& line) {
+  const std::vector<std::string> lines = lines_of(text);
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+// Waits until the game has written `line` at least `times` times.
+bool wait_for_line(const GameSession& game, const std::string& line, std::size_t times,
+                   std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (count_of(game.game_output(), line) < times) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// What the game writes for these strikes in this order: the healths after each, then who struck;
+// once a side is out, "deapth" and the healths again.
+std::string fight_lines(const std::vector<std::string>& strikers) {
+  int rak = kFullHealth, glaid = kFullHealth;
+  std::string text;
+  for (const std::string& striker : strikers) {
+    if (striker == kRakStruck)
+      glaid -= kRakDamage;
+    else
+      rak -= kGlaidDamage;
+    text += std::to_string(rak) + " " + std::to_string(glaid) + "\n" + striker + "\n";
+    if (rak <= 0 || glaid <= 0) {
+      text += kDecided + "\n" + std::to_string(std::max(rak, 0)) + " " + std::to_string(std::max(glaid, 0)) + "\n";
+      break;
+    }
+  }
+  return text;
+}
+
+// Where the decision is written: the winner's name from (500, 0), "Press space to continue" from
+// (300, 600); the areas reach past both texts.
+struct Area {
+  int left, top, right, bottom;
+};
+constexpr Area kVerdictAreas[] = {{500, 0, 1200, 80}, {300, 600, 1200, 680}};
+
+// The texts are drawn last and without smoothing, so the runner's pure white pixels in an area are the
+// letters; counts them and those the grab lacks.
+struct Lettering {
+  std::size_t letters = 0;
+  std::size_t missing = 0;
+};
+
+Lettering lettering(const Frame& runner, const Frame& grabbed, const Area& area) {
+  Lettering l;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * runner.width + x;
+      if (runner.pixels[i] != 0xFFFFFF) continue;
+      ++l.letters;
+      l.missing += grabbed.pixels.at(i) != 0xFFFFFF;
+    }
+  }
+  return l;
+}
+
+TEST(Window, TwoPlayersFightOnTheKeyboardUntilOneWins) {
+  const ExpectedFrames expected({Screen::MainMenu});
+  auto selection = std::async(std::launch::async, selection_with_second_player);
+  auto won = std::async(std::launch::async, rak_has_won);
+  GameSession game;
+  const Window w = game.window();
+  const Keyboard& keys = game.keyboard();
+
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  game.pointer().click(w, kBeginX, kBeginY);
+  game.pointer().click(w, kOpponentX, kOpponentY);
+  const Sighting switched = game.wait_to_show(selection.get());
+  ASSERT_TRUE(switched.shown) << "the selection never showed the second player; fewest differing pixels "
+                              << switched.fewest_differing << "; " << switched.note;
+  game.pointer().click(w, kStartX, kStartY);
+  // No window manager hands out the focus, and the keys go where it is.
+  ASSERT_EQ(focus_on(game.x(), w), w);
+
+  // Glaid shoots over and over while Rak comes into his reach: most of the way in one walk (at most
+  // 17 ticks, x 425), then step by step until a shot lands.
+  keys.press({kGlaidAttack});
+  keys.tap(kRakRight, std::chrono::milliseconds(800));
+  for (int step = 0; !wait_for_line(game, kGlaidStruck, 1, kStrikeWait); ++step) {
+    ASSERT_LT(step, kMostSteps) << "Glaid never landed a shot; the game wrote:\n" << game.game_output();
+    keys.tap(kRakRight, kStep);
+  }
+  keys.release({kGlaidAttack});
+
+  // Rak claws, letting go only to step closer, until a strike lands; then he claws on until the end.
+  keys.press({kRakAttack});
+  for (int step = 0; !wait_for_line(game, kRakStruck, 1, kStrikeWait); ++step) {
+    ASSERT_LT(step, kMostSteps) << "Rak never landed a strike; the game wrote:\n" << game.game_output();
+    keys.tap(kRakRight, kStep, {kRakAttack});
+  }
+  ASSERT_TRUE(wait_for_line(game, kDecided, 1, std::chrono::seconds(60))) << "no decision; the game wrote:\n"
+                                                                          << game.game_output();
+  keys.release({kRakAttack});
+
+  // Glaid's shots, then Rak's strikes until Glaid is out.
+  const std::string output = game.game_output();
+  const std::size_t glaid_shots = count_of(output, kGlaidStruck);
+  EXPECT_GE(glaid_shots, 1u);
+  std::vector<std::string> strikers(glaid_shots, kGlaidStruck);
+  strikers.insert(strikers.end(), kFullHealth / kRakDamage, kRakStruck);
+  EXPECT_EQ(output, fight_lines(strikers));
+
+  // The window names Rak the winner.
+  const Frame runner = won.get();
+  Frame last;
+  auto missing_letters = [&] {
+    std::size_t missing = 0;
+    for (const Area& area : kVerdictAreas) missing += lettering(runner, last, area).missing;
+    return missing;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do {
+    last = grab(game.x(), w);
+  } while (last.pixels.size() == runner.pixels.size() && missing_letters() > 0 &&
+           std::chrono::steady_clock::now() < deadline);
+  ASSERT_EQ(last.width, runner.width);
+  ASSERT_EQ(last.height, runner.height);
+  for (const Area& area : kVerdictAreas) {
+    const Lettering l = lettering(runner, last, area);
+    EXPECT_GE(l.letters, 1000u) << "the runner's frame lacks the verdict at " << area.left << "," << area.top;
+    EXPECT_EQ(l.missing, 0u) << "of " << l.letters << " letter pixels at " << area.left << "," << area.top;
+  }
+  if (HasFailure()) save_png(last, std::filesystem::path(BRAKMOR_BUILD_DIR) / "window_test-last-grab.png");
+
+  // Space returns to the menu, where Exit ends the game.
+  game.pointer().move_to(w, kRestX, kRestY);
+  keys.tap(kSpace, std::chrono::milliseconds(150));
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  game.pointer().click(w, kExitX, kExitY);
+  expect_clean_end(game);
+}
 
 }  // namespace
 }  // namespace brakmor::e2e

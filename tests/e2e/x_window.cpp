@@ -108,6 +108,15 @@ Frame grab(XConnection& x, Window w) {
   return frame;
 }
 
+Window focus_on(XConnection& x, Window w) {
+  XSetInputFocus(x.get(), w, RevertToParent, CurrentTime);
+  if (x.sync_errors() != Success) throw std::runtime_error("cannot give the window the focus");
+  Window focused = None;
+  int revert = 0;
+  XGetInputFocus(x.get(), &focused, &revert);
+  return focused;
+}
+
 void request_close(XConnection& x, Window w) {
   XEvent event{};
   event.xclient.type = ClientMessage;

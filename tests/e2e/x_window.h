@@ -30,6 +30,10 @@ Size window_size(XConnection& x, Window w);
 // The window's pixels as the X server holds them.
 Frame grab(XConnection& x, Window w);
 
+// Gives `w` the keyboard focus (there is no window manager to do it) and returns the window that
+// holds the focus afterwards, as the server reports it.
+Window focus_on(XConnection& x, Window w);
+
 // What a window manager sends when the user closes a window: a WM_DELETE_WINDOW ClientMessage.
 void request_close(XConnection& x, Window w);
 
