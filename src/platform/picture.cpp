@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 namespace brakmor {
 
@@ -46,7 +49,7 @@ std::uint32_t Picture::pixel(int x, int y) const {
   const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
   std::uint32_t value;
   std::memcpy(&value, row + x * 4, 4);
-  return value;
+  return surface_->format->Amask ? value : value | 0xFF000000u;
 }
 
 Picture blank_picture(int width, int height) {
@@ -65,16 +68,75 @@ Picture from_surface(SurfacePtr surface) {
 }
 
 Picture with_plain_copy_when_opaque(Picture picture) {
-  // A picture without a single see-through pixel (a background) is drawn by a plain copy, not a blend.
+  // A picture without a single see-through pixel (a background) is kept in the window's own format,
+  // alpha-less 32-bit RGB, so that drawing it is a plain copy: no blend and no per-pixel conversion.
+  if (picture.empty()) return picture;
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
       if ((picture.pixel(x, y) >> 24) != 0xFF) return picture;
-  if (!picture.empty()) SDL_SetSurfaceBlendMode(picture.surface(), SDL_BLENDMODE_NONE);
-  return picture;
+  SurfacePtr opaque(SDL_ConvertSurfaceFormat(picture.surface(), SDL_PIXELFORMAT_RGB888, 0));
+  if (!opaque) throw std::runtime_error(std::string("cannot convert a picture: ") + SDL_GetError());
+  SDL_SetSurfaceBlendMode(opaque.get(), SDL_BLENDMODE_NONE);
+  return Picture(std::move(opaque));
 }
 
+namespace {
+
+// The whole file, read at once: the checks below look at its end, and SDL_image decodes it from memory.
+std::vector<unsigned char> read_whole_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) throw PictureError(path + ": cannot open the file");
+  const std::streamoff size = file.tellg();
+  if (size < 0) throw PictureError(path + ": cannot read the file");
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) throw PictureError(path + ": cannot read the file");
+  return bytes;
+}
+
+bool starts_with(const std::vector<unsigned char>& bytes, std::initializer_list<unsigned char> head) {
+  return bytes.size() >= head.size() && std::equal(head.begin(), head.end(), bytes.begin());
+}
+
+std::uint32_t big_endian_at(const std::vector<unsigned char>& bytes, std::size_t at) {
+  return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+         bytes[at + 3];
+}
+
+// A PNG is a chain of chunks (length, type, data, checksum) that ends with IEND. Walking the lengths costs
+// nothing next to decoding, and a file cut anywhere fails it; libpng would read a picture that stops after
+// its pixel data without a word, and one that stops inside it with an extra line of its own on stderr.
+bool png_whole(const std::vector<unsigned char>& bytes) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kChunkFrame = 12;  // length, type and checksum around a chunk's data
+  for (std::size_t at = kSignature; bytes.size() - at >= kChunkFrame;) {
+    const std::size_t length = big_endian_at(bytes, at);
+    if (bytes.size() - at - kChunkFrame < length) return false;
+    if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND")) return true;
+    at += kChunkFrame + length;
+  }
+  return false;
+}
+
+// Why the bytes cannot be a whole picture, in a way SDL_image would not notice; empty if none is seen.
+std::string broken_whole(const std::vector<unsigned char>& bytes) {
+  if (bytes.empty()) return "the file is empty";
+  if (starts_with(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}) && !png_whole(bytes))
+    return "the PNG data stops before its end";
+  // A cut JPEG decodes as a grey-filled picture with only a warning; a whole one ends with its
+  // end-of-image marker.
+  if (starts_with(bytes, {0xFF, 0xD8}) &&
+      !(bytes.size() >= 4 && bytes[bytes.size() - 2] == 0xFF && bytes.back() == 0xD9))
+    return "the JPEG data stops before its end";
+  return {};
+}
+
+}  // namespace
+
 Picture load_picture(const std::string& path) {
-  SurfacePtr raw(IMG_Load(path.c_str()));
+  const std::vector<unsigned char> bytes = read_whole_file(path);
+  if (const std::string broken = broken_whole(bytes); !broken.empty()) throw PictureError(path + ": " + broken);
+  SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!raw) throw PictureError(path + ": " + IMG_GetError());
   if (raw->w <= 0 || raw->h <= 0) throw PictureError(path + ": picture has no pixels");
   return from_surface(std::move(raw));

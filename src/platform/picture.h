@@ -13,7 +13,8 @@ class PictureError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A loaded image in one 32-bit format with alpha (ARGB8888), blended when drawn.
+// A loaded image in one 32-bit format with alpha (ARGB8888), blended when drawn; a wholly opaque one
+// (a background) is kept without alpha in the window's format and copied when drawn.
 // A picture may be 0 pixels wide (an empty health bar): it then draws nothing.
 class Picture {
  public:
@@ -44,7 +45,7 @@ Picture load_picture(const std::string& path, int width, int height);
 Picture stretched(const Picture& source, int width, int height);
 // Column c of the result is column (width - 1 - c) of the source.
 Picture mirrored(const Picture& source);
-// Marks a picture with no see-through pixel to be drawn by a plain copy.
+// A picture with no see-through pixel comes back in the window's format, drawn by a plain copy.
 Picture with_plain_copy_when_opaque(Picture picture);
 // Takes ownership of any SDL surface and brings it to the picture format.
 Picture from_surface(SurfacePtr surface);
