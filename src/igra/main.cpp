@@ -6,11 +6,13 @@
 #include "common/random.h"
 #include "fighter/gallery.h"
 #include "igra/game.h"
+#include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
 
 int main() {
   using namespace brakmor;
+  prepare_heap_for_pictures();
   try {
     SdlSession sdl;
     // Every fighter picture is loaded before anything else, so a bad file stops us before a window opens.

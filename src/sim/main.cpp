@@ -2,10 +2,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/picture_memory.h"
 #include "sim/runner.h"
 
 int main(int argc, char** argv) {
   using namespace brakmor::sim;
+  brakmor::prepare_heap_for_pictures();
   Options options;
   try {
     options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
