@@ -2,27 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <vector>
 #include <stdexcept>
+#include <vector>
+
+#include "platform/sdl_handles.h"
 
 namespace brakmor::art {
 
-namespace {
-struct SdlSurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
-}  // namespace
-
-Rgb mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb shade(Rgb c, double factor) {
   if (factor <= 1.0) return {c.r * factor, c.g * factor, c.b * factor};
@@ -71,8 +63,8 @@ bool write_rgba_rows(FILE* file, int width, int height, const std::vector<png_by
   // files hardly any larger: the game reads over a hundred of these when it starts.
   png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(w.png, 3);
-  png_set_IHDR(w.png, w.info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(w.png, w.info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(w.png, w.info);
   png_write_image(w.png, const_cast<png_bytepp>(rows.data()));
   png_write_end(w.png, nullptr);
@@ -102,7 +94,7 @@ void Canvas::save_png(const std::string& path) const {
 
 void Canvas::save_jpg(const std::string& path, int quality) const {
   cairo_surface_flush(surface_.get());
-  SdlSurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) throw std::runtime_error(SDL_GetError());
   const unsigned char* data = cairo_image_surface_get_data(surface_.get());
   const int stride = cairo_image_surface_get_stride(surface_.get());
@@ -112,7 +104,8 @@ void Canvas::save_jpg(const std::string& path, int quality) const {
     // Premultiplied colour over black is the stored colour itself: keep it and make it opaque.
     for (int x = 0; x < width_; ++x) dst[x] = src[x] | 0xFF000000u;
   }
-  if (IMG_SaveJPG(out.get(), path.c_str(), quality) != 0) throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+  if (IMG_SaveJPG(out.get(), path.c_str(), quality) != 0)
+    throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
 }
 
 CairoPatternPtr linear(double x0, double y0, double x1, double y1) {
