@@ -45,8 +45,7 @@ std::string Invariants::check(const Game& game) {
   previous_screen_ = game.current;
   if (!game.mycharacter) return {};
 
-  std::string broken;
-  if (broken.empty()) broken = check_fighter(*game.mycharacter);
+  std::string broken = check_fighter(*game.mycharacter);
   if (broken.empty()) broken = check_fighter(*game.hischaracter);
   if (broken.empty()) broken = check_camera(game);
   if (broken.empty() && !new_fight) broken = check_opponent_x(game);

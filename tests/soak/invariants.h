@@ -13,8 +13,6 @@ class Invariants {
  public:
   // Empty when every rule holds; otherwise the first broken rule.
   std::string check(const Game& game);
-  // Ticks started on the fight screen since the last START.
-  long fight_ticks() const { return fight_ticks_; }
 
  private:
   std::string check_fighter(const Fighter& f) const;
@@ -22,7 +20,7 @@ class Invariants {
   std::string check_opponent_x(const Game& game) const;
 
   int previous_screen_ = -1;
-  long fight_ticks_ = 0;
+  long fight_ticks_ = 0;  // ticks started on the fight screen since the last START
   int previous_bg_x_ = 0;
   int previous_opponent_x_ = 0;
 };
