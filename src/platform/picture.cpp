@@ -67,17 +67,32 @@ Picture from_surface(SurfacePtr surface) {
   return Picture(std::move(converted));
 }
 
-Picture with_plain_copy_when_opaque(Picture picture) {
-  // A picture without a single see-through pixel (a background) is kept in the window's own format,
-  // alpha-less 32-bit RGB, so that drawing it is a plain copy: no blend and no per-pixel conversion.
-  if (picture.empty()) return picture;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if ((picture.pixel(x, y) >> 24) != 0xFF) return picture;
-  SurfacePtr opaque(SDL_ConvertSurfaceFormat(picture.surface(), SDL_PIXELFORMAT_RGB888, 0));
+namespace {
+
+// A picture without a single see-through pixel (a background) is kept in the window's own format,
+// alpha-less 32-bit RGB, so that drawing it is a plain copy: no blend and no per-pixel conversion.
+Picture in_window_format(SDL_Surface* opaque_source) {
+  SurfacePtr opaque(SDL_ConvertSurfaceFormat(opaque_source, SDL_PIXELFORMAT_RGB888, 0));
   if (!opaque) throw std::runtime_error(std::string("cannot convert a picture: ") + SDL_GetError());
   SDL_SetSurfaceBlendMode(opaque.get(), SDL_BLENDMODE_NONE);
   return Picture(std::move(opaque));
+}
+
+bool every_pixel_opaque(const Picture& picture) {
+  const SDL_Surface* s = picture.surface();
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Picture with_plain_copy_when_opaque(Picture picture) {
+  if (picture.empty() || !every_pixel_opaque(picture)) return picture;
+  return in_window_format(picture.surface());
 }
 
 namespace {
@@ -131,19 +146,26 @@ std::string broken_whole(const std::vector<unsigned char>& bytes) {
   return {};
 }
 
-}  // namespace
-
-Picture load_picture(const std::string& path) {
+SurfacePtr decoded(const std::string& path) {
   const std::vector<unsigned char> bytes = read_whole_file(path);
   if (const std::string broken = broken_whole(bytes); !broken.empty()) throw PictureError(path + ": " + broken);
   SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!raw) throw PictureError(path + ": " + IMG_GetError());
   if (raw->w <= 0 || raw->h <= 0) throw PictureError(path + ": picture has no pixels");
-  return from_surface(std::move(raw));
+  return raw;
 }
 
+}  // namespace
+
+Picture load_picture(const std::string& path) { return from_surface(decoded(path)); }
+
 Picture load_picture(const std::string& path, int width, int height) {
-  Picture picture = load_picture(path);
+  SurfacePtr raw = decoded(path);
+  // A picture with no alpha at all (our JPEG backgrounds) goes straight to the window's format.
+  if (raw->format->Amask == 0 && !SDL_HasColorKey(raw.get()) && raw->format->BitsPerPixel > 8 && raw->w == width &&
+      raw->h == height)
+    return in_window_format(raw.get());
+  Picture picture = from_surface(std::move(raw));
   // Our own pictures are drawn at the size the game wants; only a replaced one needs stretching.
   if (picture.width() != width || picture.height() != height) picture = stretched(picture, width, height);
   return with_plain_copy_when_opaque(std::move(picture));
