@@ -1,5 +1,7 @@
 #include "platform/picture_batch.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -24,7 +26,11 @@ std::vector<Picture> load_pictures(const std::vector<PictureRequest>& requests) 
       std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, requests.size() / 2);
   {
     std::vector<std::jthread> threads;
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    for (std::size_t t = 0; t < helpers; ++t)
+      threads.emplace_back([&] {
+        work();
+        SDL_TLSCleanup();  // SDL keeps an error buffer per thread that reported one
+      });
     work();
   }
   for (const auto& failure : failures)

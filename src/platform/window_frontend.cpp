@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "common/tick.h"
 #include "platform/picture.h"
@@ -23,9 +24,22 @@ WindowFrontend::~WindowFrontend() {
 }
 
 Canvas& WindowFrontend::open_window(int width, int height) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* x_display = SDL_getenv("DISPLAY");
+  const char* wayland_display = SDL_getenv("WAYLAND_DISPLAY");
+  if (!asked && !x_display && !wayland_display)
+    throw std::runtime_error("no display to open the game's window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  // With only an X display named, go straight to it rather than have Wayland complain on the way.
+  if (!asked && !wayland_display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("no display to open the game's window on: ") + SDL_GetError());
   video_started_ = true;
+  // When no display answers, SDL quietly falls back to drawing nowhere: a game nobody can see would run
+  // on for ever. Only a driver without a screen that was asked for by name is taken.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && std::string(asked).find(driver) != std::string::npos))
+    throw std::runtime_error(std::string("no display to open the game's window on: cannot reach ") +
+                             (wayland_display ? wayland_display : x_display));
   window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN));
   if (!window_) throw std::runtime_error(std::string("cannot open the game's window: ") + SDL_GetError());
   refresh_target();

@@ -30,9 +30,15 @@ TEST_P(NoDisplayTest, StopsWithOneClearLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     X11, NoDisplayTest,
-    ::testing::Values(NoDisplay{"DisplayUnset", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", std::nullopt}}},
-                      NoDisplay{"NobodyServesTheDisplay", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ":9731"}}},
-                      NoDisplay{"MalformedDisplayName", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", "no display here"}}}),
+    ::testing::Values(
+        NoDisplay{"DisplayUnset", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", std::nullopt}}},
+        NoDisplay{"NobodyServesTheDisplay", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ":9731"}}},
+        NoDisplay{"MalformedDisplayName", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", "no display here"}}},
+        // Left to itself SDL would fall back to drawing nowhere and the game would run unseen.
+        NoDisplay{"NoDisplayNamedAtAll",
+                  {{"SDL_VIDEODRIVER", std::nullopt}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}},
+        NoDisplay{"NobodyServesTheDisplayAndNoDriverAsked",
+                  {{"SDL_VIDEODRIVER", std::nullopt}, {"DISPLAY", ":9731"}, {"WAYLAND_DISPLAY", std::nullopt}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

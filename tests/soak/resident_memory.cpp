@@ -1,5 +1,7 @@
 #include "soak/resident_memory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,9 @@
 namespace brakmor::soak {
 
 long resident_kilobytes() {
+  // Freed memory that the allocator keeps for reuse is not the game's; hand it back first, so that what
+  // is left is what the game still holds.
+  malloc_trim(0);
   std::ifstream status("/proc/self/status");
   for (std::string word; status >> word;) {
     if (word == "VmRSS:") {

@@ -8,6 +8,7 @@
 
 #include "igra/game.h"
 #include "platform/offscreen_frontend.h"
+#include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
 #include "soak/input_driver.h"
 #include "soak/invariants.h"
@@ -113,6 +114,7 @@ int play(long ticks, unsigned seed) {
 int main(int argc, char** argv) {
   long ticks = 0;
   unsigned long seed = 0;
+  brakmor::prepare_heap_for_pictures();  // as the game does
   try {
     if (argc != 3) throw std::invalid_argument("two arguments");
     ticks = std::stol(argv[1]);
