@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fighter/arena.h"
+#include "support/arena.h"
 
 namespace brakmor::test {
 namespace {

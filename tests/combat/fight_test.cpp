@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "fighter/arena.h"
 #include "platform/sdl_session.h"
+#include "support/arena.h"
 #include "support/game_fixture.h"
 
 namespace brakmor::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "arena.h"
+#include "support/arena.h"
 
 namespace brakmor {
 namespace {

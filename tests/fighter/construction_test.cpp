@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "arena.h"
 #include "fighter/frame_selector.h"
+#include "support/arena.h"
 
 namespace brakmor {
 namespace {
