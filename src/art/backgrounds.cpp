@@ -56,8 +56,8 @@ void ridge(cairo_t* cr, double w, double base, double height, double period, uin
 }
 
 // Blocks of buildings standing on `base`, with a share of their windows lit.
-void skyline(cairo_t* cr, double w, double base, double min_h, double max_h, uint32_t seed, Rgb top, Rgb body,
-             Rgb lit, double lit_share) {
+void skyline(cairo_t* cr, double w, double base, double min_h, double max_h, uint32_t seed, Rgb top, Rgb body, Rgb lit,
+             double lit_share) {
   double x = -20;
   for (uint32_t i = 0; x < w; ++i) {
     const double bw = 60 + 90 * hash01(i, seed);
@@ -111,6 +111,20 @@ void tree(cairo_t* cr, double x, double ground, double size, uint32_t seed, Rgb 
     cairo_set_source(cr, p.get());
     cairo_fill(cr);
   }
+}
+
+// A soft elliptical pool of light on the floor, fading out from its middle.
+void light_pool(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  CairoPatternPtr pool(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
+  add_stop(pool.get(), 0, colour, alpha);
+  add_stop(pool.get(), 1, colour, 0);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_set_source(cr, pool.get());
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void vignette(cairo_t* cr, double w, double h, double strength) {
@@ -188,16 +202,7 @@ void draw_arena(const Canvas& c) {
   cairo_stroke(cr);
   // Light pooling under the lamps and the edge of the floor.
   for (double x = 234; x < w; x += 400) {
-    cairo_save(cr);
-    cairo_translate(cr, x, FloorY + 25);
-    cairo_scale(cr, 160, 28);
-    CairoPatternPtr pool(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
-    add_stop(pool.get(), 0, {1, 0.8, 0.45}, 0.35);
-    add_stop(pool.get(), 1, {1, 0.8, 0.45}, 0);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_set_source(cr, pool.get());
-    cairo_fill(cr);
-    cairo_restore(cr);
+    light_pool(cr, x, FloorY + 25, 160, 28, {1, 0.8, 0.45}, 0.35);
   }
   set_rgb(cr, {0.72, 0.58, 0.5});
   cairo_rectangle(cr, 0, FloorY - 1, w, 3);
@@ -307,16 +312,7 @@ void draw_select_hall(const Canvas& c) {
       cairo_set_source(cr, beam.get());
       cairo_fill(cr);
     }
-    cairo_save(cr);
-    cairo_translate(cr, cx, floor_y + 30);
-    cairo_scale(cr, 270, 45);
-    CairoPatternPtr pool(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
-    add_stop(pool.get(), 0, {0.95, 0.85, 1}, 0.28);
-    add_stop(pool.get(), 1, {0.95, 0.85, 1}, 0);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_set_source(cr, pool.get());
-    cairo_fill(cr);
-    cairo_restore(cr);
+    light_pool(cr, cx, floor_y + 30, 270, 45, {0.95, 0.85, 1}, 0.28);
   }
   vignette(cr, w, h, 0.6);
 }
