@@ -73,6 +73,10 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
           if (shot.tick == tick) save_png(frontend.target(), shot.file);
       }
     }
+    // A picture asked for and never taken is worth a word: the run ended before that tick.
+    for (const Shot& shot : options.shots)
+      if (shot.tick > tick)
+        err << "brakmor-sim: no shot " << shot.file << ": the run ended after tick " << tick << '\n';
   } catch (const PictureError& e) {
     err << "brakmor-sim: " << e.what() << '\n';
     return 1;

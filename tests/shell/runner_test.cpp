@@ -44,6 +44,14 @@ TEST_F(RunnerTest, WalksTheMenusAndTracesEveryTick) {
   EXPECT_TRUE(fs::file_size(dir / "menu.png") > 1000);
 }
 
+TEST_F(RunnerTest, AShotPastTheEndOfTheRunIsReported) {
+  const Result r = run_sim(dir, "--shot 2:early.png --shot 9:late.png", "3\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(fs::exists(dir / "early.png"));
+  EXPECT_FALSE(fs::exists(dir / "late.png"));
+  EXPECT_EQ(r.err, "brakmor-sim: no shot late.png: the run ended after tick 3\n");
+}
+
 TEST_F(RunnerTest, ABadScriptRunsNoTick) {
   const Result r = run_sim(dir, "--trace trace.jsonl", "5\n3 F Jump\n");
   EXPECT_EQ(r.status, 2);
