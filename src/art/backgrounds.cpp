@@ -113,6 +113,16 @@ void tree(cairo_t* cr, double x, double ground, double size, uint32_t seed, Rgb 
   }
 }
 
+// The floor from its line down to the bottom edge, darkening towards the viewer.
+void floor_gradient(cairo_t* cr, double floor_y, double w, double h, Rgb at_line, Rgb at_bottom) {
+  auto floor = linear(0, floor_y, 0, h);
+  add_stop(floor.get(), 0, at_line);
+  add_stop(floor.get(), 1, at_bottom);
+  cairo_rectangle(cr, 0, floor_y, w, h - floor_y);
+  cairo_set_source(cr, floor.get());
+  cairo_fill(cr);
+}
+
 // A soft elliptical pool of light on the floor, fading out from its middle.
 void light_pool(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, double alpha) {
   cairo_save(cr);
@@ -181,12 +191,7 @@ void draw_arena(const Canvas& c) {
   cairo_stroke(cr);
   for (double x = 200; x < w; x += 400) lamp_post(cr, x, FloorY);
   // The floor: warm flagstones whose joints run to a vanishing point above the centre.
-  auto floor = linear(0, FloorY, 0, h);
-  add_stop(floor.get(), 0, {0.46, 0.36, 0.32});
-  add_stop(floor.get(), 1, {0.22, 0.16, 0.16});
-  cairo_rectangle(cr, 0, FloorY, w, h - FloorY);
-  cairo_set_source(cr, floor.get());
-  cairo_fill(cr);
+  floor_gradient(cr, FloorY, w, h, {0.46, 0.36, 0.32}, {0.22, 0.16, 0.16});
   set_rgb(cr, {0.12, 0.08, 0.09}, 0.55);
   cairo_set_line_width(cr, 2);
   for (double y = FloorY, step = 14; y < h; y += step, step *= 1.35) {
@@ -256,12 +261,7 @@ void draw_select_hall(const Canvas& c) {
     cairo_line_to(cr, x, floor_y);
   }
   cairo_stroke(cr);
-  auto floor = linear(0, floor_y, 0, h);
-  add_stop(floor.get(), 0, {0.22, 0.14, 0.14});
-  add_stop(floor.get(), 1, {0.07, 0.04, 0.05});
-  cairo_rectangle(cr, 0, floor_y, w, h - floor_y);
-  cairo_set_source(cr, floor.get());
-  cairo_fill(cr);
+  floor_gradient(cr, floor_y, w, h, {0.22, 0.14, 0.14}, {0.07, 0.04, 0.05});
   set_rgb(cr, {0.45, 0.3, 0.25});
   cairo_rectangle(cr, 0, floor_y - 2, w, 3);
   cairo_fill(cr);
