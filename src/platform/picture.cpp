@@ -171,9 +171,26 @@ Picture load_picture(const std::string& path, int width, int height) {
   return with_plain_copy_when_opaque(std::move(picture));
 }
 
+namespace {
+
+// The stretch copies pixels byte for byte, so the copy keeps its source's format: an opaque picture kept
+// in the window's format has no alpha byte, and read as one the copy would be wholly transparent.
+SurfacePtr same_kind_as(const Picture& source, int width, int height) {
+  const SDL_Surface* from = source.surface();
+  if (!from || from->format->format == kFormat) return make_surface(width, height);
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, from->format->format));
+  if (!s) throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(const_cast<SDL_Surface*>(from), &mode);
+  SDL_SetSurfaceBlendMode(s.get(), mode);
+  return s;
+}
+
+}  // namespace
+
 Picture stretched(const Picture& source, int width, int height) {
   if (width <= 0 || height <= 0) return Picture(make_surface(0, 0));
-  SurfacePtr result = make_surface(width, height);
+  SurfacePtr result = same_kind_as(source, width, height);
   if (source.empty()) {
     SDL_FillRect(result.get(), nullptr, 0);
   } else if (source.width() == width && source.height() == height) {

@@ -1,0 +1,173 @@
+#include "frames/fight_oracle.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/font_lookup.h"
+
+namespace brakmor::frames {
+
+namespace {
+
+// Where each pose's right-facing frames sit in a kind's gallery; the left-facing block follows each
+// at once and mirrors it frame by frame.
+struct Block {
+  int first, length;
+};
+struct KindLook {
+  int width, height;
+  std::vector<Block> right_blocks;
+};
+
+const KindLook& look_of(const std::string& kind) {
+  static const std::map<std::string, KindLook> kLooks = {
+      {"Rumble", {250, 300, {{0, 14}, {28, 8}, {44, 1}, {46, 6}, {58, 8}}}},
+      {"Rak", {400, 400, {{0, 14}, {28, 7}, {42, 1}, {44, 10}, {64, 9}}}},
+      {"Glaid", {400, 400, {{0, 11}, {22, 7}, {36, 1}, {38, 10}, {58, 10}}}},
+  };
+  const auto found = kLooks.find(kind);
+  if (found == kLooks.end()) throw std::runtime_error("no such fighter kind: " + kind);
+  return found->second;
+}
+
+constexpr int kBarHeight = 50;
+constexpr int kBarTop = 50;
+constexpr int kMarkerTop = 700;
+constexpr int kTextSize = 50;
+// The bullet is 40 high and keeps the file's 641 : 263 proportion, in whole pixels.
+constexpr int kBulletWidth = 97, kBulletHeight = 40;
+
+int whole(double y) { return static_cast<int>(std::floor(y)); }
+bool in_air(const nlohmann::json& f) { return f["y"].get<double>() < f["dno"].get<double>(); }
+
+}  // namespace
+
+bool fight_decided(const nlohmann::json& line) {
+  return line["p1"]["health"].get<int>() <= 0 || line["p2"]["health"].get<int>() <= 0;
+}
+
+FightOracle::FightOracle(std::filesystem::path sprites_dir) : dir_(std::move(sprites_dir)) {}
+
+const Image& FightOracle::file(const std::string& name) {
+  auto found = files_.find(name);
+  if (found == files_.end()) found = files_.emplace(name, load_image(dir_ / name)).first;
+  return found->second;
+}
+
+const Image& FightOracle::sized(const std::string& name, int width, int height, bool mirrored) {
+  const auto key = std::make_tuple(name, width, height, mirrored);
+  auto found = sized_.find(key);
+  if (found == sized_.end()) {
+    const Image& source = file(name);
+    Image image = source.width == width && source.height == height ? source : stretch(source, width, height);
+    found = sized_.emplace(key, mirrored ? mirror(image) : std::move(image)).first;
+  }
+  return found->second;
+}
+
+const Image& FightOracle::fighter_frame(const std::string& kind, int frame) {
+  const KindLook& look = look_of(kind);
+  for (const Block& b : look.right_blocks) {
+    if (frame >= b.first && frame < b.first + b.length)
+      return sized(kind + "/" + std::to_string(frame + 1) + ".png", look.width, look.height);
+    if (frame >= b.first + b.length && frame < b.first + 2 * b.length)
+      return sized(kind + "/" + std::to_string(frame - b.length + 1) + ".png", look.width, look.height, true);
+  }
+  throw std::runtime_error(kind + " has no frame " + std::to_string(frame));
+}
+
+void FightOracle::draw_fighter(ExpectedFrame& out, const nlohmann::json& f, bool player_one, int width) {
+  const std::string kind = f["name"];
+  const int frame = f["frame"], x = f["x"], top = whole(f["y"].get<double>());
+  blend(out.frame, fighter_frame(kind, frame), x, top);
+
+  const int health = f["health"];
+  if (health > 0)
+    blend(out.frame, sized("health.png", 2 * health, kBarHeight), player_one ? 100 : width - 300, kBarTop);
+  if (health < 100) out.features.insert("a shortened bar");
+
+  if (kind == "Glaid") {
+    if (frame == 62 || frame == 63) {
+      blend(out.frame, sized("rifle.png", 286, 60), x + 180, top + 285);
+      out.features.insert("rifle facing right");
+    } else if (frame == 72 || frame == 73) {
+      blend(out.frame, sized("rifle.png", 286, 60, true), x - 80, top + 285);
+      out.features.insert("rifle facing left");
+    }
+  }
+  const std::string side = player_one ? "p1 " : "p2 ";
+  out.features.insert(side + (f["right"].get<bool>() ? "facing right" : "facing left"));
+  if (in_air(f)) out.features.insert(side + "in the air");
+}
+
+// A strike picture shows on the tick a fighter's movement step struck. That step does its work while
+// both live, and after the decision only for a fighter still in the air; a beaten fighter on the
+// ground keeps its old flag without striking.
+void FightOracle::draw_strike(ExpectedFrame& out, const nlohmann::json& before, const nlohmann::json& after,
+                              const std::string& side) {
+  const bool steps_ran = !fight_decided(before) || in_air(before["p1"]) || in_air(before["p2"]);
+  const nlohmann::json& was = before[side];
+  const nlohmann::json& f = after[side];
+  if (!steps_ran || !(was["health"].get<int>() > 0 || in_air(was)) || !f["hit"].get<bool>()) return;
+  const bool air = in_air(f);
+  const bool bullet = air && f["name"] == "Glaid";
+  const Image& strike =
+      bullet ? sized("bullet.png", kBulletWidth, kBulletHeight, !f["right"].get<bool>()) : sized("punch.png", 25, 25);
+  blend(out.frame, strike, f["xp"].get<int>(), whole(f["yp"].get<double>()));
+  out.features.insert(side + (bullet ? " bullet" : air ? " air strike" : " ground strike"));
+}
+
+Rect FightOracle::text_rect(const std::string& words, int x, int y) {
+  if (!font_) {
+    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error("cannot start SDL_ttf");
+    const FontFile found = find_game_font();
+    font_.reset(TTF_OpenFontIndex(found.path.c_str(), kTextSize, found.index));
+    if (!font_) throw std::runtime_error("cannot open the game's font " + found.path);
+  }
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font_.get(), words.c_str(), &w, &h);
+  return {x, y, w, h};
+}
+
+ExpectedFrame FightOracle::expected(const nlohmann::json& before, const nlohmann::json& after, bool draw) {
+  const int width = after["width"], height = after["height"];
+  ExpectedFrame out;
+  // An empty frame takes every picture clipped away.
+  if (draw) out.frame = Image(width, height);
+
+  const int bg_x = before["bg_x"];
+  blend(out.frame, sized("bg1.jpg", 3600, 800), bg_x, 0);
+  if (bg_x != -1200) out.features.insert("arena scrolled");
+
+  draw_fighter(out, before["p1"], true, width);
+  draw_fighter(out, before["p2"], false, width);
+  const int p1_x = before["p1"]["x"];
+  blend(out.frame, sized("position.png", 300, 50), before["p1"]["right"].get<bool>() ? p1_x : p1_x + 100, kMarkerTop);
+  if (p1_x == 0) out.features.insert("p1 at the left edge");
+  if (p1_x == width - 400) out.features.insert("p1 at the right edge");
+
+  draw_strike(out, before, after, "p1");
+  draw_strike(out, before, after, "p2");
+  for (const auto& line : after["out"]) {
+    if (line == "игрок попал") {
+      blend(out.frame, file("hit.png"), 200, 100);
+      out.features.insert("p1 landed a hit");
+    } else if (line == "ИИ попал") {
+      blend(out.frame, file("hit.png"), width - 400, 100);
+      out.features.insert("p2 landed a hit");
+    }
+  }
+
+  if (fight_decided(after) && draw) {
+    const bool p1_lost = after["p1"]["health"].get<int>() <= 0;
+    const std::string winner = after[p1_lost ? "p2" : "p1"]["name"];
+    out.masked.push_back(text_rect(winner + "  wins", width / 2 - 100, 0));
+    out.masked.push_back(text_rect("Press space to continue", width / 2 - 300, 600));
+  }
+  if (fight_decided(after)) out.features.insert("decided");
+  return out;
+}
+
+}  // namespace brakmor::frames
