@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "frames/tolerance.h"
 #include "x_window.h"
 
 namespace brakmor::e2e {
@@ -41,10 +42,19 @@ std::string GameSession::game_errors() const { return read_file(dir_.path() / "g
 
 std::string GameSession::game_output() const { return read_file(dir_.path() / "game.out"); }
 
-Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated,
-                                   std::chrono::milliseconds limit) {
+namespace {
+
+frames::Image as_image(const Frame& frame) {
+  frames::Image image(frame.width, frame.height);
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i) image.pixels[i] = 0xFF000000u | frame.pixels[i];
+  return image;
+}
+
+}  // namespace
+
+template <typename Matches>
+Sighting GameSession::wait_for(Matches matches, std::chrono::milliseconds limit) {
   Sighting sighting;
-  sighting.fewest_differing = SIZE_MAX;
   Frame last;
   const auto deadline = std::chrono::steady_clock::now() + limit;
   do {
@@ -56,12 +66,9 @@ Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size
       if (game_->wait_for_end(std::chrono::seconds(1))) break;  // it closed between the check and the grab
       throw;
     }
-    for (const Frame& frame : expected) {
-      sighting.fewest_differing = std::min(sighting.fewest_differing, differing_pixels(last, frame));
-      if (sighting.fewest_differing <= tolerated) {
-        sighting.shown = true;
-        return sighting;
-      }
+    if (matches(last, sighting)) {
+      sighting.shown = true;
+      return sighting;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (std::chrono::steady_clock::now() < deadline);
@@ -74,6 +81,43 @@ Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size
   if (const std::optional<Ending> ending = game_->wait_for_end(std::chrono::milliseconds(0)))
     sighting.note += "; the game " + ending->describe() + ", its errors:\n" + game_errors();
   return sighting;
+}
+
+Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated,
+                                   std::chrono::milliseconds limit) {
+  std::size_t fewest = SIZE_MAX;
+  Sighting sighting = wait_for(
+      [&](const Frame& grabbed, Sighting& s) {
+        for (const Frame& frame : expected) {
+          fewest = std::min(fewest, differing_pixels(grabbed, frame));
+          s.fewest_differing = fewest;
+          if (fewest <= tolerated) return true;
+        }
+        return false;
+      },
+      limit);
+  sighting.fewest_differing = fewest;
+  return sighting;
+}
+
+Sighting GameSession::wait_to_look_like(const std::vector<Frame>& expected, std::chrono::milliseconds limit) {
+  std::vector<frames::Image> images;
+  for (const Frame& frame : expected) images.push_back(as_image(frame));
+  double nearest = -1;
+  return wait_for(
+      [&](const Frame& grabbed, Sighting& s) {
+        const frames::Image image = as_image(grabbed);
+        for (const frames::Image& wanted : images) {
+          const frames::Difference d = frames::compare(wanted, image);
+          if (frames::within_tolerance(d)) return true;
+          if (d.same_size && (nearest < 0 || d.worst_block < nearest)) {
+            nearest = d.worst_block;
+            s.closest = d.describe();
+          }
+        }
+        return false;
+      },
+      limit);
 }
 
 std::optional<Ending> GameSession::wait_for_end(std::chrono::milliseconds limit) { return game_->wait_for_end(limit); }

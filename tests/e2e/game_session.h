@@ -20,6 +20,7 @@ struct Sighting {
   bool shown = false;                // some grab differed from an expected frame in at most the tolerated pixels
   std::size_t fewest_differing = 0;  // over every grab and expected frame
   std::string note;                  // where the last grab was kept when nothing matched
+  std::string closest;               // the nearest miss, when compared within the frames' tolerance
 };
 
 // The game in its window on a private X server, started from the build directory like `make play`.
@@ -41,6 +42,10 @@ class GameSession {
   // giving up after `limit` or once the game has ended.
   Sighting wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated = 0,
                         std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // The same, but a grab counts when it lies within the frame oracle's tolerance (mean and worst
+  // 16 x 16 block) of one of `expected`.
+  Sighting wait_to_look_like(const std::vector<Frame>& expected,
+                             std::chrono::milliseconds limit = std::chrono::seconds(10));
   // Waits (generously) for the game to end; nullopt if it is still running.
   std::optional<Ending> wait_for_end(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
@@ -50,6 +55,9 @@ class GameSession {
   XConnection x_;
   Pointer pointer_;
   Keyboard keyboard_;
+  template <typename Matches>
+  Sighting wait_for(Matches matches, std::chrono::milliseconds limit);
+
   std::unique_ptr<ChildProcess> game_;
   Window window_ = 0;
 };

@@ -29,11 +29,12 @@ constexpr int kOpponentX = 655, kOpponentY = 200;  // the opponent's arrows: 630
 // Over no menu item, so that no choice arrow is drawn.
 constexpr int kRestX = 700, kRestY = 150;
 
-// The computer's moves are random, so its fighter (and the strikes) stand elsewhere than in the
-// runner's fight. The arena stays put (it scrolls only on player one's keys), so the window differs
-// from the runner's first fight frame only in the fighters' pixels: under a tenth of the window in
-// long runner fights, while every other screen differs from the arena almost everywhere.
-constexpr std::size_t kFightTolerance = 1200 * 800 / 4;
+// The fight is reached as two players who press nothing, so that the runner can draw it too: both
+// fighters stand and breathe, Rak's idle cycle of 14 frames beside Glaid's of 11, and the window comes
+// back to the runner's first 14 fight frames every 154 ticks (7.7 s). It must come within the frame
+// oracle's tolerance of one of them.
+constexpr long kFirstFightTick = 5, kAlikeFightTicks = 14;
+constexpr auto kFightWait = std::chrono::seconds(30);
 
 enum class Screen { MainMenu, Settings, CharacterSelection, Fight };
 
@@ -76,8 +77,13 @@ std::vector<Frame> runner_frames_of(Screen s) {
       for (long t = 2; t <= 16; ++t) ticks.push_back(t);
       return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n15\n", ticks);
     }
-    case Screen::Fight:
-      return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n3\n1 " + at(kStartX, kStartY) + " down\n1\n", {6});
+    case Screen::Fight: {
+      std::vector<long> ticks;
+      for (long t = kFirstFightTick; t < kFirstFightTick + kAlikeFightTicks; ++t) ticks.push_back(t);
+      return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n1 " + at(kOpponentX, kOpponentY) + "\n1 tap\n1 " +
+                               at(kStartX, kStartY) + " down\n" + std::to_string(kAlikeFightTicks) + "\n",
+                           ticks);
+    }
   }
   return {};
 }
@@ -96,8 +102,12 @@ class ExpectedFrames {
 
 // Fails the test unless the window comes to show `screen`.
 void expect_shown(GameSession& game, const ExpectedFrames& expected, Screen screen) {
-  const Sighting seen =
-      game.wait_to_show(expected.of(screen), screen == Screen::Fight ? kFightTolerance : std::size_t{0});
+  if (screen == Screen::Fight) {
+    const Sighting seen = game.wait_to_look_like(expected.of(screen), kFightWait);
+    ASSERT_TRUE(seen.shown) << "the fight never showed; nearest: " << seen.closest << "; " << seen.note;
+    return;
+  }
+  const Sighting seen = game.wait_to_show(expected.of(screen));
   ASSERT_TRUE(seen.shown) << name_of(screen) << " never showed; fewest differing pixels " << seen.fewest_differing
                           << "; " << seen.note;
 }
@@ -180,6 +190,8 @@ TEST_P(CloseRequest, EndsTheProgramCleanly) {
   game.pointer().move_to(w, kRestX, kRestY);
   for (Screen s : path) {
     if (s != Screen::MainMenu) {
+      // The fight is played by two players, whose fight the runner can draw.
+      if (s == Screen::Fight) game.pointer().click(w, kOpponentX, kOpponentY);
       const auto [x, y] = way_into(s);
       game.pointer().click(w, x, y);
     }
