@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace brakmor {
@@ -97,10 +100,29 @@ Picture with_plain_copy_when_opaque(Picture picture) {
 
 namespace {
 
-// The whole file, read at once: the checks below look at its end, and SDL_image decodes it from memory.
+// The largest picture side we decode: far beyond any picture the game draws, and small enough that a
+// header claiming more is refused before a single pixel is allocated.
+constexpr std::uint32_t kLargestSide = 8192;
+
+// A path that is not an ordinary readable file gets its own reason. The type is looked at before the file
+// is opened: opening a named pipe would wait for a writer.
+void check_is_plain_file(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) throw PictureError(path + ": cannot open the file");
+  if (status.type() == std::filesystem::file_type::directory)
+    throw PictureError(path + ": is a folder, not a picture file");
+  if (status.type() != std::filesystem::file_type::regular)
+    throw PictureError(path + ": is not a regular file (a pipe, device or socket)");
+}
+
+// The whole file, read at once: the checks below look at its header and its end, and SDL_image decodes
+// it from memory.
 std::vector<unsigned char> read_whole_file(const std::string& path) {
+  check_is_plain_file(path);
+  errno = 0;
   std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) throw PictureError(path + ": cannot open the file");
+  if (!file) throw PictureError(path + ": cannot read the file: " + std::strerror(errno ? errno : EIO));
   const std::streamoff size = file.tellg();
   if (size < 0) throw PictureError(path + ": cannot read the file");
   std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
@@ -118,6 +140,17 @@ std::uint32_t big_endian_at(const std::vector<unsigned char>& bytes, std::size_t
          bytes[at + 3];
 }
 
+std::uint32_t little_endian_at(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+  return value;
+}
+
+bool is_png(const std::vector<unsigned char>& bytes) {
+  return starts_with(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+}
+bool is_jpeg(const std::vector<unsigned char>& bytes) { return starts_with(bytes, {0xFF, 0xD8}); }
+
 // A PNG is a chain of chunks (length, type, data, checksum) that ends with IEND. Walking the lengths costs
 // nothing next to decoding, and a file cut anywhere fails it; libpng would read a picture that stops after
 // its pixel data without a word, and one that stops inside it with an extra line of its own on stderr.
@@ -133,16 +166,75 @@ bool png_whole(const std::vector<unsigned char>& bytes) {
   return false;
 }
 
+// What a JPEG's segments say: whether its end-of-image marker comes, and the size its frame header
+// declares. Bytes after the end marker (cameras and editors leave some) belong to no picture and are
+// let be; a file cut before it is not whole.
+struct JpegWalk {
+  bool whole = false;
+  std::uint32_t width = 0, height = 0;
+};
+
+JpegWalk walk_jpeg(const std::vector<unsigned char>& bytes) {
+  JpegWalk walk;
+  std::size_t at = 2;
+  while (at + 1 < bytes.size()) {
+    if (bytes[at] != 0xFF) {
+      ++at;  // entropy-coded data after a scan header
+      continue;
+    }
+    const unsigned char marker = bytes[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {  // stuffed byte, restarts
+      at += 2;
+      continue;
+    }
+    if (marker == 0xD9) {
+      walk.whole = true;
+      return walk;
+    }
+    if (at + 3 >= bytes.size()) return walk;
+    const std::size_t length = std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    const bool frame_header = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame_header && length >= 7 && at + 8 < bytes.size()) {
+      walk.height = std::uint32_t{bytes[at + 5]} << 8 | bytes[at + 6];
+      walk.width = std::uint32_t{bytes[at + 7]} << 8 | bytes[at + 8];
+    }
+    at += 2 + length;
+  }
+  return walk;
+}
+
+// The size a picture's header declares, read without decoding; 0 x 0 where the format is not one we
+// know the header of (the decoder then judges the file).
+std::pair<std::uint32_t, std::uint32_t> declared_size(const std::vector<unsigned char>& bytes) {
+  if (is_png(bytes) && bytes.size() >= 24) return {big_endian_at(bytes, 16), big_endian_at(bytes, 20)};
+  if (is_jpeg(bytes)) {
+    const JpegWalk walk = walk_jpeg(bytes);
+    return {walk.width, walk.height};
+  }
+  if (starts_with(bytes, {'B', 'M'}) && bytes.size() >= 26) {
+    const auto height = static_cast<std::int32_t>(little_endian_at(bytes, 22, 4));
+    return {little_endian_at(bytes, 18, 4), height < 0 ? static_cast<std::uint32_t>(-static_cast<std::int64_t>(height))
+                                                       : static_cast<std::uint32_t>(height)};
+  }
+  if ((starts_with(bytes, {'G', 'I', 'F', '8'})) && bytes.size() >= 10)
+    return {little_endian_at(bytes, 6, 2), little_endian_at(bytes, 8, 2)};
+  return {0, 0};
+}
+
 // Why the bytes cannot be a whole picture, in a way SDL_image would not notice; empty if none is seen.
 std::string broken_whole(const std::vector<unsigned char>& bytes) {
   if (bytes.empty()) return "the file is empty";
-  if (starts_with(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}) && !png_whole(bytes))
-    return "the PNG data stops before its end";
-  // A cut JPEG decodes as a grey-filled picture with only a warning; a whole one ends with its
-  // end-of-image marker.
-  if (starts_with(bytes, {0xFF, 0xD8}) &&
-      !(bytes.size() >= 4 && bytes[bytes.size() - 2] == 0xFF && bytes.back() == 0xD9))
-    return "the JPEG data stops before its end";
+  if (is_png(bytes) && !png_whole(bytes)) return "the PNG data stops before its end";
+  // A cut JPEG decodes as a grey-filled picture with only a warning.
+  if (is_jpeg(bytes) && !walk_jpeg(bytes).whole) return "the JPEG data stops before its end";
+  const auto [width, height] = declared_size(bytes);
+  if (width > kLargestSide || height > kLargestSide)
+    return "picture is " + std::to_string(width) + " × " + std::to_string(height) + ", larger than " +
+           std::to_string(kLargestSide) + " × " + std::to_string(kLargestSide);
   return {};
 }
 
