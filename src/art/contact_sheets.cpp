@@ -8,6 +8,7 @@
 #include "art/frame_plan.h"
 #include "art/parallel.h"
 #include "art/props.h"
+#include "art/strike_plan.h"
 
 namespace brakmor::art {
 
@@ -21,7 +22,7 @@ void draw_number(cairo_t* cr, double x, double y, int n) {
   const double w = 7, h = 7;  // one segment's length
   for (char ch : text) {
     const unsigned s = Segments[ch - '0'];
-    const double ends[7][4] = {{0, 0, w, 0}, {w, 0, w, h},     {w, h, w, 2 * h}, {0, 2 * h, w, 2 * h},
+    const double ends[7][4] = {{0, 0, w, 0},     {w, 0, w, h}, {w, h, w, 2 * h}, {0, 2 * h, w, 2 * h},
                                {0, h, 0, 2 * h}, {0, 0, 0, h}, {0, h, w, h}};
     for (int i = 0; i < 7; ++i)
       if (s & (1u << i)) {
@@ -61,7 +62,8 @@ void write_kind_sheet(const FighterArt& art, const fs::path& root) {
         cairo_save(cr);
         cairo_rectangle(cr, x, y + label, w, h);
         cairo_clip(cr);
-        cairo_translate(cr, x + OverlayRifleX, y + label + OverlayRifleY);
+        const Point at = rifle_overlay(*art.kind);
+        cairo_translate(cr, x + at.x, y + label + at.y);
         draw_rifle(cr);
         cairo_restore(cr);
       }

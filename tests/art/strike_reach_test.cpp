@@ -188,9 +188,9 @@ TEST_F(StrikeReach, TheFrameOnScreenOnEveryStrikeTickReachesTheStrikePoint) {
       const bool right = side == 0;
       const std::string name = std::string(roster_name(kind)) + where + (right ? ", right" : ", left");
       const bool shoots = kind == kRosterGlaid && c.where == Where::Air;
-      // Facing left, Rumble's strike lands 20 px outside its mirrored 250 px frame, whose edge column
-      // stays clear of the figure: 21 px is as near as any picture of it can come.
-      const double reach = kind == kRosterRumble && !right ? kReach + 5 : kReach;
+      // Facing left, Rumble's strike point lies 20 px outside his mirrored 250 px frame, whose edge column
+      // stays clear of the figure: his fist can only reach that edge, so the reach counts from there.
+      const double reach = kind == kRosterRumble && !right ? kReach + 20 : kReach;
       if (shoots)
         expect_within(name + ", first bullet", right ? run.right_first_bullet : run.left_first_bullet, reach);
       else
