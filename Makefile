@@ -63,7 +63,7 @@ setup:
 # The README's screenshots, drawn by the headless runner from docs/screenshots.script.
 screenshots: build
 	cd $(BUILD) && ./brakmor-sim --seed 3 --shot 6:$(CURDIR)/docs/menu.png --shot 13:$(CURDIR)/docs/selection.png \
-		--shot 42:$(CURDIR)/docs/fight.png $(CURDIR)/docs/screenshots.script
+		--shot 34:$(CURDIR)/docs/fight.png $(CURDIR)/docs/screenshots.script
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,13 +1,16 @@
 #include "art/contact_sheets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "art/catalog.h"
 #include "art/fighter_frames.h"
 #include "art/frame_plan.h"
 #include "art/parallel.h"
 #include "art/props.h"
+#include "art/strike_plan.h"
 
 namespace brakmor::art {
 
@@ -21,7 +24,7 @@ void draw_number(cairo_t* cr, double x, double y, int n) {
   const double w = 7, h = 7;  // one segment's length
   for (char ch : text) {
     const unsigned s = Segments[ch - '0'];
-    const double ends[7][4] = {{0, 0, w, 0}, {w, 0, w, h},     {w, h, w, 2 * h}, {0, 2 * h, w, 2 * h},
+    const double ends[7][4] = {{0, 0, w, 0},     {w, 0, w, h}, {w, h, w, 2 * h}, {0, 2 * h, w, 2 * h},
                                {0, h, 0, 2 * h}, {0, 0, 0, h}, {0, h, w, h}};
     for (int i = 0; i < 7; ++i)
       if (s & (1u << i)) {
@@ -33,6 +36,30 @@ void draw_number(cairo_t* cr, double x, double y, int n) {
   cairo_set_line_width(cr, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+}
+
+// A frame the game shows on a strike tick: a red frame round it and the strike point as a target,
+// green where it lands facing right and blue where the left-facing strike lands before the mirror.
+void mark_strike(cairo_t* cr, double x, double y, double w, double h, const StrikeSight& sight) {
+  cairo_set_source_rgb(cr, 0.85, 0.05, 0.05);
+  cairo_set_line_width(cr, 4);
+  cairo_rectangle(cr, x + 3, y + 2, w - 6, h - 5);
+  cairo_stroke(cr);
+  const std::pair<Point, Rgb> points[] = {{sight.right, {0.1, 0.95, 0.2}}, {sight.left, {0.1, 0.45, 1.0}}};
+  for (const auto& [p, colour] : points) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    set_rgb(cr, colour);
+    cairo_set_line_width(cr, 4);
+    cairo_arc(cr, x + p.x, y + p.y, 10, 0, 2 * M_PI);
+    cairo_move_to(cr, x + p.x - 15, y + p.y);
+    cairo_line_to(cr, x + p.x + 15, y + p.y);
+    cairo_move_to(cr, x + p.x, y + p.y - 15);
+    cairo_line_to(cr, x + p.x, y + p.y + 15);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
 }
 
 void write_kind_sheet(const FighterArt& art, const fs::path& root) {
@@ -61,12 +88,17 @@ void write_kind_sheet(const FighterArt& art, const fs::path& root) {
         cairo_save(cr);
         cairo_rectangle(cr, x, y + label, w, h);
         cairo_clip(cr);
-        cairo_translate(cr, x + OverlayRifleX, y + label + OverlayRifleY);
+        const Point at = rifle_overlay(*art.kind);
+        cairo_translate(cr, x + at.x, y + label + at.y);
         draw_rifle(cr);
         cairo_restore(cr);
       }
       cairo_set_source_rgb(cr, 0, 0, 0);
       draw_number(cr, x + 6, y + 4, b.first_file + i);
+      if (b.pose == Pose::GroundAttack || b.pose == Pose::AirAttack) {
+        const StrikeSight sight = strike_sight(*art.kind, art.layout, b.pose);
+        if (sight.shown.count(i)) mark_strike(cr, x, y + label, w, h, sight);
+      }
     }
     ++row;
   }

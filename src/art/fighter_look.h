@@ -4,6 +4,7 @@
 
 #include "art/canvas.h"
 #include "art/skeleton.h"
+#include "fighter/fighter_kind.h"
 #include "fighter/gallery_layout.h"
 
 namespace brakmor::art {
@@ -28,8 +29,9 @@ struct Look {
   Kit kit;
 };
 
-// Everything needed to draw one kind: its layout, its look and the keyframes of each pose.
+// Everything needed to draw one kind: its rules, its layout, its look and the keyframes of each pose.
 struct FighterArt {
+  const FighterKind* kind;  // where its strikes land and which frames the game shows when
   GalleryLayout layout;
   Look look;
   std::map<Pose, std::vector<Key>> poses;

@@ -10,9 +10,6 @@ inline constexpr double RifleGripX = 62, RifleGripY = 44, RifleFrontX = 112, Rif
 inline constexpr double RifleBoreY = 22;
 void draw_rifle(cairo_t* cr);
 
-// Where the game lays the rifle picture over Glaid's two aiming frames.
-inline constexpr double OverlayRifleX = 180, OverlayRifleY = 285;
-
 // A short-lived muzzle flash centred on the origin, pointing right, `size` long at full strength.
 inline constexpr double MuzzleFlashSize = 40;
 void draw_muzzle_flash(cairo_t* cr, double size);

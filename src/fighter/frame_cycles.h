@@ -11,6 +11,17 @@ struct FrameCycle {
   int shown_offset;  // 1 where the kind shows its ground attack one frame behind the counter
 };
 
+// One step of a cycle: the frame it shows now; the counter moves on, and past `wrap` starts again at `restart`.
+inline int step_cycle(int& counter, const FrameCycle& cycle) {
+  int shown = counter - cycle.shown_offset;
+  ++counter;
+  if (shown == cycle.wrap) {
+    shown = cycle.restart;
+    counter = cycle.restart + 1;
+  }
+  return shown;
+}
+
 // How a computer winner walks through its idle frames once the fight is decided.
 struct WinnerStepping {
   int right_last;  // facing right, this frame or any above it starts the right idle block again

@@ -4,20 +4,6 @@
 
 namespace brakmor {
 
-namespace {
-
-int step(int& counter, const FrameCycle& cycle) {
-  int shown = counter - cycle.shown_offset;
-  ++counter;
-  if (shown == cycle.wrap) {
-    shown = cycle.restart;
-    counter = cycle.restart + 1;
-  }
-  return shown;
-}
-
-}  // namespace
-
 FrameSelector::FrameSelector(const Fighter& character, const FrameCycles& cycles)
     : character(character),
       cycles(cycles),
@@ -32,9 +18,9 @@ FrameSelector::FrameSelector(const Fighter& character, const FrameCycles& cycles
 
 int FrameSelector::idle_step() {
   // The walk replaces the idle frame, but the idle cycle runs on underneath it.
-  const int idle = character.right ? step(nr, cycles.idle_right) : step(nl, cycles.idle_left);
+  const int idle = character.right ? step_cycle(nr, cycles.idle_right) : step_cycle(nl, cycles.idle_left);
   if (!character.move) return idle;
-  return character.right ? step(nmr, cycles.walk_right) : step(nml, cycles.walk_left);
+  return character.right ? step_cycle(nmr, cycles.walk_right) : step_cycle(nml, cycles.walk_left);
 }
 
 int FrameSelector::choising() {
@@ -42,7 +28,7 @@ int FrameSelector::choising() {
   const bool in_air = f.y < f.dno;
   if (f.health <= 0) {
     // A beaten fighter shows the right-facing idle frames whatever it does.
-    n = step(nr, cycles.idle_right);
+    n = step_cycle(nr, cycles.idle_right);
   } else if (!f.inputs().attack) {
     if (cycles.restarts_ground_attack) {
       npr = cycles.ground_attack_right.start;
@@ -50,9 +36,9 @@ int FrameSelector::choising() {
     }
     n = in_air ? (f.right ? cycles.jump_right : cycles.jump_left) : idle_step();
   } else if (in_air) {
-    n = f.right ? step(njp, cycles.air_attack_right) : step(njpl, cycles.air_attack_left);
+    n = f.right ? step_cycle(njp, cycles.air_attack_right) : step_cycle(njpl, cycles.air_attack_left);
   } else {
-    n = f.right ? step(npr, cycles.ground_attack_right) : step(npl, cycles.ground_attack_left);
+    n = f.right ? step_cycle(npr, cycles.ground_attack_right) : step_cycle(npl, cycles.ground_attack_left);
   }
   return n;
 }

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Glaid_code/loading_of_picters_Glaid.h"
+#include "Rak_code/loading_of_picters_Rak.h"
+#include "Rumble_code/loading_of_picters_Rumble.h"
+#include "art/generated_pictures.h"
+#include "common/output.h"
+#include "common/random.h"
+#include "fighter/fighter.h"
+#include "fighter/fighter_kind.h"
+#include "igra/game.h"
+#include "platform/sdl_session.h"
+#include "support/recording_frontend.h"
+
+namespace brakmor::art::testing {
+namespace {
+
+// The real game, headless, over the generated pictures: every picture it draws is recorded with its place.
+class Quiet final : public Output {
+ public:
+  void line(const std::string&) override {}
+};
+
+constexpr int kOpaque = 128;
+constexpr double kReach = 20;
+
+struct Measure {
+  int tick;
+  int frame;        // the gallery index on screen on the strike tick
+  int dx, dy;       // the strike point relative to where that frame was drawn
+  double distance;  // from the strike point to the nearest opaque pixel of what the fighter drew
+};
+
+// The drawn pictures of one fighter in one tick: its sprite, its rifle (Glaid) and the strike marker.
+struct Drawn {
+  const test::RecordingCanvas::Draw* sprite = nullptr;
+  const test::RecordingCanvas::Draw* rifle = nullptr;
+  const test::RecordingCanvas::Draw* marker = nullptr;
+  int frame = -1;
+};
+
+Drawn drawn_by(const Fighter& f, const std::vector<test::RecordingCanvas::Draw>& draws) {
+  Drawn d;
+  const Gallery& g = f.gallery;
+  for (const auto& draw : draws) {
+    for (std::size_t i = 0; i < g.frames.size(); ++i)
+      if (draw.picture == &g.frames[i]) d.sprite = &draw, d.frame = static_cast<int>(i);
+    if (draw.picture == &g.rifle_image || draw.picture == &g.rifle_image_mirror) d.rifle = &draw;
+    if (draw.picture == &g.punch_image || draw.picture == &g.bullet_image || draw.picture == &g.bullet_image_mirror)
+      d.marker = &draw;
+  }
+  return d;
+}
+
+// Nearest opaque pixel of a drawn picture to a point of the window, as a distance (infinite when none).
+double nearest_opaque(const test::RecordingCanvas::Draw& d, int px, int py) {
+  double best = 1e9;
+  for (int y = 0; y < d.h; ++y)
+    for (int x = 0; x < d.w; ++x)
+      if ((d.picture->pixel(x, y) >> 24) >= kOpaque) best = std::min(best, std::hypot(d.x + x - px, d.y + y - py));
+  return best;
+}
+
+const GalleryLayout& layout_of(const FighterKind& kind) {
+  return kind.gallery == &Galleries::rak ? GalleryRak : kind.gallery == &Galleries::glaid ? GalleryGlaid : GaleryRumble;
+}
+
+enum class Where { Ground, Air };
+
+struct Case {
+  int first, second;  // roster indices: player one faces right, the second player left
+  Where where;
+};
+
+const char* roster_name(int i) { return i == kRosterRumble ? "Rumble" : i == kRosterRak ? "Rak" : "Glaid"; }
+
+struct Strikes {
+  std::vector<Measure> right, left;
+  std::vector<Measure> right_first_bullet, left_first_bullet;  // Glaid's air shot at its start (shot 0)
+  std::vector<Measure> right_start, left_start;                // strikes on a frame of another pose
+};
+
+// Both sides hold their attack (and, in the air, their jump) for `ticks` ticks of a fight between two players.
+Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
+  test::RecordingFrontend frontend;
+  SeededRandom random(1);
+  Quiet quiet;
+  Game game(galleries, {frontend, random, quiet, generated_dir().string()});
+  game.is_II = false;
+  game.is_sec_player = true;
+  game.chousen_character_first = c.first;
+  game.chousen_character_second = c.second;
+  game.start_fight();
+  Input in;
+  for (Key k : {Key::X, Key::K}) in.keys[static_cast<std::size_t>(k)] = true;
+  if (c.where == Where::Air)
+    for (Key k : {Key::T, Key::Up}) in.keys[static_cast<std::size_t>(k)] = true;
+  Strikes run;
+  for (int t = 1; t <= ticks && game.current == kFightScreen; ++t) {
+    frontend.next = in;
+    frontend.canvas.draws.clear();
+    const Fighter* sides[2] = {game.mycharacter.get(), game.hischaracter.get()};
+    const std::optional<int> shot_before[2] = {sides[0]->shot, sides[1]->shot};
+    game.tick();
+    if (game.mycharacter->health <= 0 || game.hischaracter->health <= 0) break;  // decided: frames go idle
+    for (int s = 0; s < 2; ++s) {
+      const Fighter& f = *sides[s];
+      const Drawn d = drawn_by(f, frontend.canvas.draws);
+      if (!d.marker || !d.sprite) continue;
+      const bool in_air = f.y < f.dno;
+      if ((c.where == Where::Air) != in_air) continue;
+      // Glaid's shot leaves the muzzle on its first tick; later bullets fly away from the rifle.
+      const bool shoots = f.shot && in_air;
+      if (shoots && *shot_before[s] != 0) continue;
+      const int px = d.marker->x, py = d.marker->y;
+      double dist = nearest_opaque(*d.sprite, px, py);
+      if (d.rifle) dist = std::min(dist, nearest_opaque(*d.rifle, px, py));
+      const Measure m{t, d.frame, px - d.sprite->x, py - d.sprite->y, dist};
+      // The first tick of a hold or a flight still shows the pose before it (idle, or the landing's
+      // ground attack): that strike comes out of the stance, and is measured apart.
+      const Pose pose = c.where == Where::Ground ? Pose::GroundAttack : Pose::AirAttack;
+      const GalleryLayout& layout = layout_of(f.kind);
+      const int first = layout.first_index(pose);
+      if (d.frame < first || d.frame >= first + 2 * layout.length(pose)) {
+        (s == 0 ? run.right_start : run.left_start).push_back(m);
+        continue;
+      }
+      if (shoots) {
+        (s == 0 ? run.right_first_bullet : run.left_first_bullet).push_back(m);
+        continue;
+      }
+      (s == 0 ? run.right : run.left).push_back(m);
+    }
+  }
+  return run;
+}
+
+class StrikeReach : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sdl_ = new SdlSession;
+    galleries_ = new Galleries(load_galleries(generated_dir().string()));
+  }
+  static void TearDownTestSuite() {
+    delete galleries_;
+    delete sdl_;
+  }
+  static inline SdlSession* sdl_ = nullptr;
+  static inline Galleries* galleries_ = nullptr;
+};
+
+std::string span_of(const std::vector<Measure>& ms) {
+  double lo = 1e9, hi = 0;
+  for (const auto& m : ms) lo = std::min(lo, m.distance), hi = std::max(hi, m.distance);
+  char text[64];
+  std::snprintf(text, sizeof text, "%2zu strikes, %5.1f .. %5.1f px", ms.size(), lo, hi);
+  return text;
+}
+
+void expect_within(const std::string& what, const std::vector<Measure>& ms, double reach) {
+  SCOPED_TRACE(what);
+  ASSERT_FALSE(ms.empty()) << "no strike tick seen";
+  for (const auto& m : ms)
+    EXPECT_LE(m.distance, reach) << "tick " << m.tick << ", frame " << m.frame << " drawn " << m.dx << "," << m.dy
+                                 << " from the strike point";
+  std::printf("%-30s %s\n", what.c_str(), span_of(ms).c_str());
+}
+
+// Every kind meets another, so each is measured facing right (player one) and facing left (second player).
+TEST_F(StrikeReach, TheFrameOnScreenOnEveryStrikeTickReachesTheStrikePoint) {
+  const Case cases[] = {
+      {kRosterRak, kRosterGlaid, Where::Ground},  {kRosterGlaid, kRosterRumble, Where::Ground},
+      {kRosterRumble, kRosterRak, Where::Ground}, {kRosterRak, kRosterGlaid, Where::Air},
+      {kRosterGlaid, kRosterRumble, Where::Air},  {kRosterRumble, kRosterRak, Where::Air},
+  };
+  for (const Case& c : cases) {
+    const Strikes run = run_fight(*galleries_, c, 200);
+    const std::string where = c.where == Where::Ground ? " ground" : " air";
+    for (int side = 0; side < 2; ++side) {
+      const int kind = side == 0 ? c.first : c.second;
+      const bool right = side == 0;
+      const std::string name = std::string(roster_name(kind)) + where + (right ? ", right" : ", left");
+      const bool shoots = kind == kRosterGlaid && c.where == Where::Air;
+      // Facing left, Rumble's strike point lies 20 px outside his mirrored 250 px frame, whose edge column
+      // stays clear of the figure: his fist can only reach that edge, so the reach counts from there.
+      const double reach = kind == kRosterRumble && !right ? kReach + 20 : kReach;
+      if (shoots)
+        expect_within(name + ", first bullet", right ? run.right_first_bullet : run.left_first_bullet, reach);
+      else
+        expect_within(name, right ? run.right : run.left, reach);
+      const auto& start = right ? run.right_start : run.left_start;
+      if (!start.empty()) std::printf("%-30s %s\n", (name + ", out of another pose").c_str(), span_of(start).c_str());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brakmor::art::testing
