@@ -107,8 +107,8 @@ void draw_strike_spark(const Canvas& c) {
 void draw_impact_flash(const Canvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
-  static const double outer_j[] = {1.0, 1, 0.72, 1, 0.9, 1, 0.66, 1, 0.97, 1, 0.78, 1,
-                                   0.88, 1, 0.7, 1, 1.0, 1, 0.74, 1, 0.93, 1, 0.68, 1};
+  static const double outer_j[] = {1.0,  1, 0.72, 1, 0.9, 1, 0.66, 1, 0.97, 1, 0.78, 1,
+                                   0.88, 1, 0.7,  1, 1.0, 1, 0.74, 1, 0.93, 1, 0.68, 1};
   // Orange burst, yellow burst and a white core.
   star_path(cr, cx, cy, 12, w * 0.49, w * 0.24, -M_PI / 2, outer_j);
   CairoPatternPtr outer(cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2));
@@ -171,9 +171,10 @@ void draw_bullet(const Canvas& c) {
   outline(cr, h * 0.02, {0.35, 0.18, 0.03});
 }
 
-void draw_icon(const Canvas& c) {
-  cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
+void draw_icon(const Canvas& c) { draw_icon_badge(c.cr(), c.width(), c.height()); }
+
+void draw_icon_badge(cairo_t* cr, double w, double h) {
+  const double cx = w / 2, cy = h / 2;
   // A police star on a navy disc: bold shapes that survive 32 pixels.
   cairo_arc(cr, cx, cy, w / 2 - 0.5, 0, 2 * M_PI);
   CairoPatternPtr disc(cairo_pattern_create_radial(cx - 4, cy - 5, 1, cx, cy, w / 2));
