@@ -19,7 +19,7 @@ constexpr const char* kDefaultDataDirs = "/usr/local/share/:/usr/share/";
 // A folder as an absolute path without a trailing slash, to tell one folder reached two ways.
 fs::path plain(const fs::path& folder) {
   std::error_code ignored;
-  fs::path p = fs::absolute(folder, ignored).lexically_normal();
+  fs::path p = (folder.empty() ? fs::current_path(ignored) : fs::absolute(folder, ignored)).lexically_normal();
   return p.has_filename() || p == p.root_path() ? p : p.parent_path();
 }
 
