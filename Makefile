@@ -70,6 +70,10 @@ install: build
 uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "nothing to uninstall: no $(BUILD)/install_manifest.txt"; exit 1; }
 	xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	@# The folders left empty: each file's own, then the brakmor/ folders above them.
+	@sed 's|/[^/]*$$||' $(BUILD)/install_manifest.txt | sort -ru | xargs -d '\n' rmdir --ignore-fail-on-non-empty --
+	@sed -n 's|\(.*/brakmor\)/.*|\1|p' $(BUILD)/install_manifest.txt | sort -ru | \
+		while read -r dir; do [ ! -d "$$dir" ] || rmdir --ignore-fail-on-non-empty -- "$$dir"; done
 
 # The Debian package, $(BUILD)/brakmor_VERSION_ARCH.deb: `sudo apt-get install ./$(BUILD)/brakmor_*.deb`.
 package: build
