@@ -3,7 +3,8 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup configure bench soak sanitize-build fuzz fuzz-build fuzz-run format clean screenshots
+.PHONY: play test build setup configure bench soak sanitize-build fuzz fuzz-build fuzz-run format clean screenshots \
+	install uninstall package
 
 play: build
 	cd $(BUILD) && ./brakmor
@@ -59,6 +60,24 @@ bench: build
 
 setup:
 	@bash scripts/install-deps.sh
+
+# Installing without a package: `make install PREFIX=$$HOME/.local` (default /usr/local; DESTDIR is honoured).
+# `make uninstall` removes exactly what the last install wrote, listed in $(BUILD)/install_manifest.txt.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing to uninstall: no $(BUILD)/install_manifest.txt"; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	@# The folders left empty: each file's own, then the brakmor/ folders above them.
+	@sed 's|/[^/]*$$||' $(BUILD)/install_manifest.txt | sort -ru | xargs -d '\n' rmdir --ignore-fail-on-non-empty --
+	@sed -n 's|\(.*/brakmor\)/.*|\1|p' $(BUILD)/install_manifest.txt | sort -ru | \
+		while read -r dir; do [ ! -d "$$dir" ] || rmdir --ignore-fail-on-non-empty -- "$$dir"; done
+
+# The Debian package, $(BUILD)/brakmor_VERSION_ARCH.deb: `sudo apt-get install ./$(BUILD)/brakmor_*.deb`.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The README's screenshots, drawn by the headless runner from docs/screenshots.script.
 screenshots: build

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool wmctrl x11-utils
   fonts-urw-base35
+  dpkg-dev desktop-file-utils appstream lintian man-db
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #include "art/catalog.h"
 
 #include "art/backgrounds.h"
-#include "art/frame_plan.h"
 #include "art/interface_pictures.h"
+#include "data/game_files.h"
 
 namespace brakmor::art {
 
@@ -26,12 +26,6 @@ std::span<const FlatPicture> flat_pictures() { return FlatPictures; }
 
 std::vector<FighterArt> fighter_kinds() { return {rak_art(), glaid_art(), rumble_art()}; }
 
-std::vector<std::string> picture_files() {
-  std::vector<std::string> out;
-  for (const auto& p : FlatPictures) out.push_back(p.file);
-  for (const auto& art : fighter_kinds())
-    for (int n : planned_files(art.layout)) out.push_back(std::string(art.layout.folder) + "/" + std::to_string(n) + ".png");
-  return out;
-}
+std::vector<std::string> picture_files() { return every_file_name(); }
 
 }  // namespace brakmor::art

@@ -17,7 +17,8 @@ struct FlatPicture {
 std::span<const FlatPicture> flat_pictures();
 std::vector<FighterArt> fighter_kinds();
 
-// Every picture file the game reads, relative to the pictures folder.
+// Every picture file the game reads, relative to the pictures folder: the game's own list, which the
+// generator must write exactly.
 std::vector<std::string> picture_files();
 
 }  // namespace brakmor::art

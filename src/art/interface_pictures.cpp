@@ -217,9 +217,10 @@ void draw_bullet(const Canvas& c) {
   cairo_restore(cr);
 }
 
-void draw_icon(const Canvas& c) {
-  cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
+void draw_icon(const Canvas& c) { draw_icon_badge(c.cr(), c.width(), c.height()); }
+
+void draw_icon_badge(cairo_t* cr, double w, double h) {
+  const double cx = w / 2, cy = h / 2;
   // A police star on a navy disc: bold shapes that survive 32 pixels.
   cairo_arc(cr, cx, cy, w / 2 - 0.5, 0, 2 * M_PI);
   CairoPatternPtr disc(cairo_pattern_create_radial(cx - 4, cy - 5, 1, cx, cy, w / 2));

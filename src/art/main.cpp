@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "art/app_icons.h"
 #include "art/contact_sheets.h"
 #include "art/generate.h"
 
@@ -11,7 +12,8 @@ namespace {
 void usage(std::ostream& out) {
   out << "usage: brakmor-art DIR            draw every picture the game reads into DIR\n"
          "       brakmor-art --sheets DIR   draw, for looking at, a contact sheet per fighter kind\n"
-         "                                 (every frame, numbered) and one of the other pictures\n";
+         "                                 (every frame, numbered) and one of the other pictures\n"
+         "       brakmor-art --icons DIR    draw the desktop icon into DIR/hicolor (PNG at each size, SVG)\n";
 }
 }  // namespace
 
@@ -21,7 +23,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool sheets = argc == 3 && std::strcmp(argv[1], "--sheets") == 0;
-  if (!(argc == 2 && argv[1][0] != '-') && !sheets) {
+  const bool icons = argc == 3 && std::strcmp(argv[1], "--icons") == 0;
+  if (!(argc == 2 && argv[1][0] != '-') && !sheets && !icons) {
     usage(std::cerr);
     return 2;
   }
@@ -31,6 +34,8 @@ int main(int argc, char** argv) {
   try {
     if (sheets)
       brakmor::art::write_contact_sheets(argv[2]);
+    else if (icons)
+      brakmor::art::write_app_icons(argv[2]);
     else
       brakmor::art::write_all_pictures(argv[1]);
   } catch (const std::exception& e) {

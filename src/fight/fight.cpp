@@ -1,5 +1,6 @@
 #include "fight/fight.h"
 
+#include "data/game_files.h"
 #include "fighter/fighter.h"
 
 namespace brakmor {
@@ -15,7 +16,7 @@ Fight::Fight(Fighter& f1, Fighter& f2, Canvas& target, int window_width, Output&
       fighter1(f1),
       fighter2(f2),
       screen(target),
-      hit_image(load_picture(sprites_dir + "/hit.png")),
+      hit_image(load_picture(sprites_dir + "/" + fight_file().name)),
       output_(output) {}
 
 bool Fight::is_colliding(double x1, double x2, double y1, double y2, double step) {

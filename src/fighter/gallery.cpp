@@ -1,48 +1,23 @@
 #include "fighter/gallery.h"
 
-#include "Glaid_code/loading_of_picters_Glaid.h"
-#include "Rak_code/loading_of_picters_Rak.h"
-#include "Rumble_code/loading_of_picters_Rumble.h"
-#include "platform/picture_batch.h"
-
 #include <algorithm>
 #include <iterator>
+
+#include "data/game_files.h"
+#include "platform/picture_batch.h"
 
 namespace brakmor {
 
 namespace {
 
-constexpr int kPunchSize = 25;
-constexpr int kHealthWidth = 100;
-constexpr int kHealthHeight = 50;
-constexpr int kRifleWidth = 286;
-constexpr int kRifleHeight = 60;
-constexpr int kBulletHeight = 40;
-// The bullet is 40 x 641 / 263 = 97.49... px wide; whole pixels only, so it rounds to 97.
-constexpr int kBulletWidth = (kBulletHeight * 641 + 263 / 2) / 263;
-
-// The files one gallery reads, in the order it reads them.
-std::vector<PictureRequest> gallery_files(const GalleryLayout& layout, const std::string& sprites_dir,
-                                          bool with_rifle_and_bullet) {
-  const std::string folder = sprites_dir + "/" + std::string(layout.folder) + "/";
-  std::vector<PictureRequest> files;
-  int index = 0;
-  for (const PoseBlock& block : layout.blocks) {
-    // Files are numbered by frame index + 1; the left-facing block is mirrored, so its numbers are never read.
-    for (int k = 0; k < block.length; ++k)
-      files.push_back({folder + std::to_string(index + k + 1) + ".png", layout.frame_width, layout.frame_height});
-    index += 2 * block.length;
-  }
-  files.push_back({sprites_dir + "/punch.png", kPunchSize, kPunchSize});
-  files.push_back({sprites_dir + "/health.png", kHealthWidth, kHealthHeight});
-  if (with_rifle_and_bullet) {
-    files.push_back({sprites_dir + "/rifle.png", kRifleWidth, kRifleHeight});
-    files.push_back({sprites_dir + "/bullet.png", kBulletWidth, kBulletHeight});
-  }
-  return files;
+// The files one gallery reads, in the order it reads them, under sprites_dir.
+std::vector<PictureRequest> gallery_requests(const KindFiles& kind, const std::string& sprites_dir) {
+  std::vector<PictureRequest> requests;
+  for (const GameFile& f : gallery_files(kind)) requests.push_back({sprites_dir + "/" + f.name, f.width, f.height});
+  return requests;
 }
 
-// Lays the pictures read from gallery_files() out as the gallery, mirroring each left-facing block.
+// Lays the pictures read from gallery_requests() out as the gallery, mirroring each left-facing block.
 Gallery assemble(const GalleryLayout& layout, std::vector<Picture>::iterator read, bool with_rifle_and_bullet) {
   Gallery gallery;
   gallery.frames.reserve(layout.frame_count());
@@ -65,24 +40,27 @@ Gallery assemble(const GalleryLayout& layout, std::vector<Picture>::iterator rea
 }  // namespace
 
 Gallery load_gallery(const GalleryLayout& layout, const std::string& sprites_dir, bool with_rifle_and_bullet) {
-  std::vector<Picture> pictures = load_pictures(gallery_files(layout, sprites_dir, with_rifle_and_bullet));
+  const KindFiles kind{layout, with_rifle_and_bullet};
+  std::vector<Picture> pictures = load_pictures(gallery_requests(kind, sprites_dir));
   return assemble(layout, pictures.begin(), with_rifle_and_bullet);
 }
 
 Galleries load_galleries(const std::string& sprites_dir) {
   // All three galleries' files are read together; a failure names the first bad file in the order
   // Rak, Glaid, Rumble.
-  std::vector<PictureRequest> files = gallery_files(GalleryRak, sprites_dir, false);
-  const std::size_t glaid_first = files.size();
-  std::ranges::copy(gallery_files(GalleryGlaid, sprites_dir, true), std::back_inserter(files));
-  const std::size_t rumble_first = files.size();
-  std::ranges::copy(gallery_files(GaleryRumble, sprites_dir, false), std::back_inserter(files));
+  std::vector<PictureRequest> files;
+  std::vector<std::size_t> firsts;
+  for (const KindFiles& kind : fighter_kind_files()) {
+    firsts.push_back(files.size());
+    std::ranges::copy(gallery_requests(kind, sprites_dir), std::back_inserter(files));
+  }
   std::vector<Picture> pictures = load_pictures(files);
-  return Galleries{
-      assemble(GalleryRak, pictures.begin(), false),
-      assemble(GalleryGlaid, pictures.begin() + static_cast<std::ptrdiff_t>(glaid_first), true),
-      assemble(GaleryRumble, pictures.begin() + static_cast<std::ptrdiff_t>(rumble_first), false),
+  const auto gallery = [&](std::size_t nth) {
+    const KindFiles& kind = fighter_kind_files()[nth];
+    return assemble(kind.layout, pictures.begin() + static_cast<std::ptrdiff_t>(firsts[nth]),
+                    kind.with_rifle_and_bullet);
   };
+  return Galleries{gallery(0), gallery(1), gallery(2)};
 }
 
 }  // namespace brakmor

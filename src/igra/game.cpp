@@ -1,5 +1,9 @@
 #include "igra/game.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "data/game_files.h"
 #include "platform/picture_batch.h"
 
 namespace brakmor {
@@ -9,16 +13,17 @@ namespace {
 constexpr int kStartWidth = 1200;
 constexpr int kStartHeight = 800;
 
-// The backgrounds and interface pictures, read together in this order.
+// The backgrounds and interface pictures, read together in the list's order.
 std::vector<Picture> own_pictures(const std::string& dir) {
-  return load_pictures({
-      {dir + "/bg1.jpg", 3600, 800},
-      {dir + "/bg2.jpg", 1600, 800},
-      {dir + "/bg3.jpg", 1600, 800},
-      {dir + "/position.png", 300, 50},
-      {dir + "/choise.png", 50, 40},
-      {dir + "/cop.ico", 32, 32},
-  });
+  std::vector<PictureRequest> requests;
+  for (const GameFile& f : screen_files()) requests.push_back({dir + "/" + f.name, f.width, f.height});
+  return load_pictures(requests);
+}
+
+// Where a screen's picture stands among own_pictures().
+std::size_t own_picture(std::string_view name) {
+  const std::vector<GameFile> files = screen_files();
+  return static_cast<std::size_t>(std::ranges::find(files, name, &GameFile::name) - files.begin());
 }
 
 }  // namespace
@@ -30,13 +35,13 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, st
     : galleries(all_galleries),
       services(game_services),
       current(kMainMenu),
-      bg_for_fight(std::move(pictures[0])),
-      bg_for_menu(std::move(pictures[1])),
-      bg_for_choising(std::move(pictures[2])),
-      down_line(std::move(pictures[3])),
-      choise_arrow(std::move(pictures[4])),
+      bg_for_fight(std::move(pictures.at(own_picture("bg1.jpg")))),
+      bg_for_menu(std::move(pictures.at(own_picture("bg2.jpg")))),
+      bg_for_choising(std::move(pictures.at(own_picture("bg3.jpg")))),
+      down_line(std::move(pictures.at(own_picture("position.png")))),
+      choise_arrow(std::move(pictures.at(own_picture("choise.png")))),
       choise_arrow_mirror(mirrored(choise_arrow)),
-      icon(std::move(pictures[5])),
+      icon(std::move(pictures.at(own_picture("cop.ico")))),
       width(kStartWidth),
       height(kStartHeight),
       is_II(true),

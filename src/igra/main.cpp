@@ -5,22 +5,41 @@
 #include "common/output.h"
 #include "common/random.h"
 #include "fighter/gallery.h"
+#include "igra/command_line.h"
 #include "igra/game.h"
+#include "install_layout.h"
+#include "platform/data_dirs.h"
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace brakmor;
+  try {
+    switch (parse_command_line(std::vector<std::string>(argv + 1, argv + argc))) {
+      case GameCommand::Help:
+        std::cout << game_help();
+        return 0;
+      case GameCommand::Version:
+        std::cout << "brakmor " << kVersion << '\n';
+        return 0;
+      case GameCommand::Play:
+        break;
+    }
+  } catch (const GameUsageError& e) {
+    std::cerr << "brakmor: " << e.what() << '\n' << kGameUsage << '\n';
+    return 2;
+  }
   prepare_heap_for_pictures();
   try {
+    const DataRoot data = locate_data_root(kGameToData);
     SdlSession sdl;
     // Every fighter picture is loaded before anything else, so a bad file stops us before a window opens.
-    const Galleries galleries = load_galleries("sprites");
+    const Galleries galleries = load_galleries(data.sprites());
     WindowFrontend window;
     SeededRandom random(std::random_device{}());
     StreamOutput output(std::cout);
-    Game game(galleries, {window, random, output});
+    Game game(galleries, {window, random, output, data.sprites()});
     game.run();
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';

@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "igra/game.h"
+#include "install_layout.h"
+#include "platform/data_dirs.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "sim/trace.h"
@@ -51,12 +53,13 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     }
   }
   try {
+    const DataRoot data = locate_data_root(kRunnerToData);
     SdlSession sdl;
-    const Galleries galleries = load_galleries("sprites");
+    const Galleries galleries = load_galleries(data.sprites());
     OffscreenFrontend frontend;
     SeededRandom random(options.seed);
     TickOutput output(out);
-    Game game(galleries, {frontend, random, output});
+    Game game(galleries, {frontend, random, output, data.sprites()});
     frontend.set_caption_and_icon("Brakmor", game.icon);
     set_up(game, options);
 

@@ -16,11 +16,14 @@ constexpr auto kWindowLimit = std::chrono::seconds(30);  // the game draws nothi
 
 }  // namespace
 
-GameSession::GameSession()
+// From the build directory, where "sprites/" is, like `make play`.
+GameSession::GameSession() : GameSession(BRAKMOR_GAME, BRAKMOR_BUILD_DIR) {}
+
+GameSession::GameSession(const std::filesystem::path& program, const std::filesystem::path& directory)
     : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()), pointer_(xvfb_.display()), keyboard_(xvfb_.display()) {
   Launch launch;
-  launch.argv = {BRAKMOR_GAME};
-  launch.directory = BRAKMOR_BUILD_DIR;  // where "sprites/" is
+  launch.argv = {program.string()};
+  launch.directory = directory;
   launch.environment["DISPLAY"] = xvfb_.display();
   launch.environment["SDL_AUDIODRIVER"] = "dummy";
   launch.environment["SDL_VIDEODRIVER"] = std::nullopt;  // the real X11 driver, whatever the caller set

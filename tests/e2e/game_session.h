@@ -28,6 +28,8 @@ struct Sighting {
 class GameSession {
  public:
   GameSession();
+  // Another build of the game (an installed one), started in `directory`.
+  GameSession(const std::filesystem::path& program, const std::filesystem::path& directory);
 
   Window window() const { return window_; }
   XConnection& x() { return x_; }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "data/game_files.h"
+
 namespace brakmor::faults {
 
 // Every picture the game reads before its window opens, under sprites/, in the order it reads them:
@@ -10,6 +12,6 @@ namespace brakmor::faults {
 std::vector<std::string> start_up_pictures();
 
 // Read by START when it builds a fight.
-inline const std::string kHitPicture = "hit.png";
+inline const std::string kHitPicture = fight_file().name;
 
 }  // namespace brakmor::faults
