@@ -113,8 +113,10 @@ std::optional<TransportEvent> EnetTransport::poll(int timeout_ms) {
           return event_of(TransportEvent::Kind::Connected);
         }
         // A third player: told the session is full, then let go.
-        enet_peer_send(event.peer, kReliableChannel,
-                       enet_packet_create(session_full_.bytes.data(), session_full_.size, ENET_PACKET_FLAG_RELIABLE));
+        if (ENetPacket* notice =
+                enet_packet_create(session_full_.bytes.data(), session_full_.size, ENET_PACKET_FLAG_RELIABLE);
+            notice != nullptr && enet_peer_send(event.peer, kReliableChannel, notice) != 0)
+          enet_packet_destroy(notice);
         enet_peer_disconnect_later(event.peer, 0);
         break;
       case ENET_EVENT_TYPE_RECEIVE: {

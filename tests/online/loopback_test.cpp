@@ -217,7 +217,8 @@ TEST(Loopback, JunkFromStrangersNeitherCrashesTheHostNorChangesTheFight) {
     }
     const std::size_t size = 1 + dice() % 200;
     for (std::size_t b = 0; b < size; ++b) junk[b] = static_cast<std::uint8_t>(dice() % 6 == 0 ? 4 : dice());
-    enet_peer_send(peer, dice() % 2, enet_packet_create(junk.data(), size, dice() % 2 ? ENET_PACKET_FLAG_RELIABLE : 0));
+    ENetPacket* packet = enet_packet_create(junk.data(), size, dice() % 2 ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(peer, static_cast<enet_uint8>(dice() % 2), packet) != 0) enet_packet_destroy(packet);
     ENetEvent event;
     while (enet_host_service(stranger, &event, 5) > 0)
       if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);

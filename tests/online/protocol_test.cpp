@@ -85,7 +85,7 @@ Bytes patched(const Packet& packet, std::size_t at, std::uint8_t value) { return
 
 Bytes cut(const Packet& packet, std::size_t drop) {
   Bytes b = bytes_of(packet);
-  b.resize(b.size() - drop);
+  b.erase(b.end() - static_cast<std::ptrdiff_t>(std::min(drop, b.size())), b.end());
   return b;
 }
 
