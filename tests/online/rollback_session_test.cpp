@@ -176,7 +176,7 @@ TEST(RollbackSession, IgnoresPacketsThatContradictOrOverreach) {
     return p;
   };
   const std::vector<Case> cases = {
-      {"changes tick 0-3 already received", packet(0, 4, 0, kJump)},
+      {"changes ticks 0-3 already received while bringing 4-5", packet(0, 6, 0, kJump)},
       {"acknowledges ticks never sent", packet(4, 2, 99, 0)},
       {"leaves a gap after tick 3", packet(6, 2, 0, 0)},
       {"belongs to another fight", packet(4, 2, 0, 0, 1)},
