@@ -111,7 +111,10 @@ void OnlineMatch::handle(const Packet& packet, std::int64_t now_ms) {
     transport_->disconnect();
     finish(MatchEnd::Reason::PeerLeft, "the other player left");
   }
-  // Rematch is the caller's business once the selection screen is online; nothing to do here yet.
+  if (std::holds_alternative<Rematch>(packet) && state_ == State::Running) {
+    other_asked_rematch_ = true;
+    start_rematch_when_agreed();
+  }
 }
 
 void OnlineMatch::pump_network(std::int64_t now_ms) {
@@ -144,9 +147,23 @@ void OnlineMatch::pump_network(std::int64_t now_ms) {
   release_link(now_ms);
 }
 
+void OnlineMatch::ask_rematch(std::int64_t now_ms) {
+  if (state_ != State::Running || asked_rematch_) return;
+  asked_rematch_ = true;
+  send(Rematch{}, true, now_ms);
+  start_rematch_when_agreed();
+}
+
+void OnlineMatch::start_rematch_when_agreed() {
+  if (!asked_rematch_ || !other_asked_rematch_) return;
+  asked_rematch_ = other_asked_rematch_ = false;
+  ++fight_;
+  state_ = State::Ready;
+}
+
 void OnlineMatch::begin(RollbackGame& game, std::int64_t now_ms) {
   if (state_ != State::Ready) return;
-  session_ = std::make_unique<RollbackSession>(game, side(), agreement_.input_delay);
+  session_ = std::make_unique<RollbackSession>(game, side(), agreement_.input_delay, fight_);
   state_ = State::Running;
   next_tick_ms_ = now_ms;
 }

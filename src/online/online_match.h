@@ -35,6 +35,8 @@ struct MatchSettings {
 // current fight keys.
 //
 //   Connecting --handshake--> Ready --begin(game)--> Running --> Ended (end() says why)
+//                               ^                       |
+//                               +-- both asked rematch -+
 //
 // Silence from the other side for 0.75 s shows as waiting(); for 3 s it ends the session as
 // "connection lost". A guest that cannot reach its host within 3 s ends as "cannot connect".
@@ -58,6 +60,11 @@ class OnlineMatch {
   void update(std::int64_t now_ms, const KeySource& keys, bool run_ticks = true);
   // After Ready: the fight begins at tick 0 with this game, which the match uses until it ends.
   void begin(RollbackGame& game, std::int64_t now_ms);
+  // This player wants another fight (Space after a decided fight). Ask only once this side's fight is
+  // over and every tick of it confirmed: the other side takes the request as "I hold all your inputs".
+  // Once both sides asked, the state returns to Ready and the next begin() starts the next fight.
+  void ask_rematch(std::int64_t now_ms);
+  bool rematch_asked_by_other() const { return other_asked_rematch_; }
   // This player leaves: the other side is told.
   void leave();
   // After the end: keeps the socket alive a little so the last words reach the other side.
@@ -81,6 +88,7 @@ class OnlineMatch {
   void release_link(std::int64_t now_ms);
   void run_due_ticks(std::int64_t now_ms, const KeySource& keys);
   void finish(MatchEnd::Reason reason, std::string message);
+  void start_rematch_when_agreed();
 
   MatchSettings settings_;
   std::unique_ptr<EnetTransport> transport_;
@@ -88,6 +96,9 @@ class OnlineMatch {
   State state_ = State::Connecting;
   Welcome agreement_;
   std::unique_ptr<RollbackSession> session_;
+  std::uint8_t fight_ = 0;  // counts the fights of this session, so late packets of the last one are ignored
+  bool asked_rematch_ = false;
+  bool other_asked_rematch_ = false;
   std::optional<MatchEnd> end_;
   std::int64_t started_ms_;
   std::int64_t last_heard_ms_;
