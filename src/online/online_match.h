@@ -1,4 +1,19 @@
 #pragma once
+// Online play between two machines, in layers that each stand on their own and are tested alone:
+//
+//   protocol.h          the wire format and its strict decoder (fixed-size values, no allocation)
+//   link_simulator.h    a seeded bad link (delay, jitter, loss, duplicates) on what this side sends
+//   enet_transport.h    the ENet socket: one guest, reliable control channel, unreliable input channel
+//   rollback_session.h  prediction, correction by re-running, confirmed ticks, time sync, checksums;
+//                       no clock, no socket, and no game: the fight is reached through RollbackGame
+//   online_match.h      (this file) the handshake, timeouts and clock that tie the four together
+//
+// What the game must bring to plug in: a RollbackGame over its fight (save/load whole value states into
+// kSnapshotSlots slots, advance one tick from both players' four keys returning a checksum of the whole
+// state, and on confirmed() write the trace line / replay entry of that tick's latest run). During a
+// TickRun::Rerun it draws nothing and starts no sound; its sound events of a first-shown tick play once.
+// The window or runner calls update() every frame, shows waiting() as a notice, and on end() shows its
+// message and returns to the main menu (the runner exits 3).
 #include <cstdint>
 #include <functional>
 #include <memory>
