@@ -16,7 +16,7 @@ build: setup
 test: build sanitize-build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(BUILD) && $(SAN_ENV) ../$(SAN_BUILD)/brakmor-soak $(SOAK_SHORT) $(SOAK_SEED)
-	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=20
+	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=20 PACKET_FUZZ_SECONDS=5
 
 # Random play of the real game under AddressSanitizer and UndefinedBehaviorSanitizer, reading build/sprites:
 # `make test` runs a short soak, `make soak` a long one beside the same run in the plain build, where
@@ -36,19 +36,24 @@ soak: build sanitize-build
 		$(SAN_ENV) ../$(SAN_BUILD)/brakmor-soak $(SOAK_LONG) $(SOAK_SEED); sanitized=$$?; \
 		wait $$plain && exit $$sanitized; }
 
-# The runner's script parser under libFuzzer (clang, with AddressSanitizer and UndefinedBehaviorSanitizer)
-# for a bounded time; `make test` gives it 20 seconds.
+# The runner's script parser and the online packet decoder under libFuzzer (clang, with AddressSanitizer and
+# UndefinedBehaviorSanitizer) for a bounded time; `make test` gives them 20 and 5 seconds.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+PACKET_FUZZ_SECONDS ?= $(FUZZ_SECONDS)
+FUZZ_FLAGS = -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc
 
 fuzz-build: setup
-	mkdir -p $(FUZZ_BUILD)/corpus
-	clang++ -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-		-Isrc tests/faults/parse_script_fuzz.cpp src/sim/script.cpp -o $(FUZZ_BUILD)/parse_script_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/packet_corpus
+	clang++ $(FUZZ_FLAGS) tests/faults/parse_script_fuzz.cpp src/sim/script.cpp -o $(FUZZ_BUILD)/parse_script_fuzz
+	clang++ $(FUZZ_FLAGS) tests/online/packet_fuzz.cpp tests/online/toy_game.cpp src/online/protocol.cpp \
+		src/online/rollback_session.cpp -o $(FUZZ_BUILD)/packet_fuzz
 
 fuzz-run:
 	$(FUZZ_BUILD)/parse_script_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		$(FUZZ_BUILD)/corpus tests/faults/script_seeds
+	$(FUZZ_BUILD)/packet_fuzz -max_total_time=$(PACKET_FUZZ_SECONDS) -print_final_stats=1 \
+		$(FUZZ_BUILD)/packet_corpus tests/online/packet_seeds
 
 fuzz: fuzz-build
 	$(MAKE) --no-print-directory fuzz-run

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev libcairo2-dev libpng-dev
   libgtest-dev nlohmann-json3-dev libbenchmark-dev
+  libenet-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool wmctrl x11-utils
   fonts-urw-base35
