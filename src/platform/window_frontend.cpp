@@ -65,6 +65,10 @@ Input WindowFrontend::drain() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) input.close_requested = true;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) input.button_pressed = true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+      const auto* key = std::find(std::begin(kScancodes), std::end(kScancodes), event.key.keysym.scancode);
+      if (key != std::end(kScancodes)) input.key_pressed[static_cast<std::size_t>(key - std::begin(kScancodes))] = true;
+    }
   }
   const Uint32 buttons = SDL_GetMouseState(&input.pointer_x, &input.pointer_y);
   input.button_held = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
