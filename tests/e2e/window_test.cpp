@@ -386,6 +386,48 @@ TEST(Window, TwoPlayersFightOnTheKeyboardUntilOneWins) {
   expect_clean_end(game);
 }
 
+// The settings screen's controls: "Resolution" turns through the sizes, "Apply" takes the one shown.
+constexpr int kResolutionX = 575, kResolutionY = 350;
+constexpr int kApplyX = 575, kApplyY = 450;
+
+// Each size change leaves the window wholly on the display (1920 x 1080 under our Xvfb), centred.
+TEST(Window, StaysCentredOnItsDisplayAfterEverySizeChange) {
+  const ExpectedFrames expected({Screen::MainMenu, Screen::Settings});
+  GameSession game;
+  const Window w = game.window();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  game.pointer().click(w, kSettingsX, kSettingsY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Settings));
+  const Size display = screen_size(game.x());
+  ASSERT_EQ(display.width, 1920);
+  ASSERT_EQ(display.height, 1080);
+
+  // One turn of "Resolution" each, from 800 x 700 shown: the sizes in the order they come.
+  const Size sizes[] = {{1200, 800}, {1600, 900}, {800, 700}, {1200, 800}};
+  for (const Size& wanted : sizes) {
+    game.pointer().click(w, kResolutionX, kResolutionY);
+    game.pointer().click(w, kApplyX, kApplyY);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    Position at{};
+    Size size{};
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      size = window_size(game.x(), w);
+      at = window_position(game.x(), w);
+    } while ((size.width != wanted.width || at.x != (display.width - wanted.width) / 2) &&
+             std::chrono::steady_clock::now() < until);
+    EXPECT_EQ(size.width, wanted.width);
+    EXPECT_EQ(size.height, wanted.height);
+    EXPECT_EQ(at.x, (display.width - wanted.width) / 2) << wanted.width << "x" << wanted.height;
+    EXPECT_EQ(at.y, (display.height - wanted.height) / 2) << wanted.width << "x" << wanted.height;
+    EXPECT_LE(at.x + size.width, display.width);
+    EXPECT_LE(at.y + size.height, display.height);
+  }
+  request_close(game.x(), w);
+  expect_clean_end(game);
+}
+
 // A key tapped for 30 ms, shorter than a tick, still makes its jump: each of six taps of T lifts Rak
 // off the ground. Rak hops from x 0; only his part of the window is compared (Glaid breathes on at the
 // other side), against the runner's frames of the same hop.
