@@ -84,10 +84,12 @@ uninstall:
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# The README's screenshots, drawn by the headless runner from docs/screenshots.script.
+# The README's screenshots, drawn by the headless runner from docs/screenshots.script with the options
+# in docs/screenshots.args (DIR stands for the folder the pictures go to; a test draws them the same way
+# and checks that docs/ is current).
 screenshots: build
-	cd $(BUILD) && ./brakmor-sim --seed 3 --shot 6:$(CURDIR)/docs/menu.png --shot 13:$(CURDIR)/docs/selection.png \
-		--shot 34:$(CURDIR)/docs/fight.png $(CURDIR)/docs/screenshots.script
+	cd $(BUILD) && ./brakmor-sim $$(sed 's|DIR|$(CURDIR)/docs|g' $(CURDIR)/docs/screenshots.args) \
+		$(CURDIR)/docs/screenshots.script
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

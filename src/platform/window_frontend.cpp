@@ -65,6 +65,10 @@ Input WindowFrontend::drain() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) input.close_requested = true;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) input.button_pressed = true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+      const auto* key = std::find(std::begin(kScancodes), std::end(kScancodes), event.key.keysym.scancode);
+      if (key != std::end(kScancodes)) input.key_pressed[static_cast<std::size_t>(key - std::begin(kScancodes))] = true;
+    }
   }
   const Uint32 buttons = SDL_GetMouseState(&input.pointer_x, &input.pointer_y);
   input.button_held = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
@@ -79,7 +83,18 @@ void WindowFrontend::present() { SDL_UpdateWindowSurface(window_.get()); }
 
 void WindowFrontend::resize(int width, int height) {
   SDL_SetWindowSize(window_.get(), width, height);
+  place_on_display(width, height);
   refresh_target();
+}
+
+// A bigger window grows from its old top-left corner and may reach past the screen's edge; it is put
+// back on its display, centred on each side where it fits there, else against its top or left edge.
+void WindowFrontend::place_on_display(int width, int height) {
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  SDL_Rect bounds;
+  if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+  const auto centred = [](int start, int room, int size) { return size <= room ? start + (room - size) / 2 : start; };
+  SDL_SetWindowPosition(window_.get(), centred(bounds.x, bounds.w, width), centred(bounds.y, bounds.h, height));
 }
 
 void WindowFrontend::refresh_target() {

@@ -25,6 +25,7 @@ class WindowFrontend final : public Frontend {
 
  private:
   void refresh_target();
+  void place_on_display(int width, int height);
 
   bool video_started_ = false;
   WindowPtr window_;

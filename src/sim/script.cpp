@@ -43,9 +43,10 @@ Directive read_line(const std::string& text, int line) {
         line, "a line must start with a tick count from 1 to " + std::to_string(kMaxCount) + ", not '" + word + "'");
   while (words >> word) {
     bool known = false;
+    const bool tapped = word.size() > 1 && word[0] == '+';
     for (std::size_t k = 0; k < kKeyCount; ++k) {
-      if (word == kKeyNames[k]) {
-        d.keys[k] = true;
+      if (std::string_view(word).substr(tapped ? 1 : 0) == kKeyNames[k]) {
+        (tapped ? d.taps : d.keys)[k] = true;
         known = true;
       }
     }
@@ -86,6 +87,7 @@ Input input_for(const Directive& d, long nth, int& pointer_x, int& pointer_y) {
   }
   Input input;
   input.keys = d.keys;
+  if (nth == 0) input.key_pressed = d.taps;
   input.pointer_x = pointer_x;
   input.pointer_y = pointer_y;
   input.button_held = d.down;

@@ -8,10 +8,11 @@
 
 namespace brakmor::sim {
 
-// One line of a runner script: COUNT [KEY ...] [@X,Y] [down] [tap] [close].
+// One line of a runner script: COUNT [KEY ...] [+KEY ...] [@X,Y] [down] [tap] [close].
 struct Directive {
   long count = 1;
   std::array<bool, kKeyCount> keys{};
+  std::array<bool, kKeyCount> taps{};  // +KEY: pressed and let go within the first tick
   bool moves_pointer = false;
   int pointer_x = 0;
   int pointer_y = 0;

@@ -26,6 +26,12 @@ std::size_t differing_pixels(const Frame& a, const Frame& b) {
   return count;
 }
 
+frames::Image as_image(const Frame& frame) {
+  frames::Image image(frame.width, frame.height);
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i) image.pixels[i] = 0xFF000000u | frame.pixels[i];
+  return image;
+}
+
 Frame load_png(const std::filesystem::path& path) {
   Surface loaded(IMG_Load(path.c_str()));
   if (!loaded) throw std::runtime_error("cannot read " + path.string() + ": " + IMG_GetError());

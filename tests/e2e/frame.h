@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "frames/image.h"
+
 namespace brakmor::e2e {
 
 // One picture of the game's window: rows top to bottom, each pixel 0xRRGGBB.
@@ -15,6 +17,9 @@ struct Frame {
 
 // How many pixels differ; frames of different sizes differ everywhere.
 std::size_t differing_pixels(const Frame& a, const Frame& b);
+
+// The same pixels, opaque, for the frame oracle's comparisons.
+frames::Image as_image(const Frame& frame);
 
 Frame load_png(const std::filesystem::path& path);
 // Kept for a person to look at when a comparison fails.

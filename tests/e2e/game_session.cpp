@@ -45,16 +45,6 @@ std::string GameSession::game_errors() const { return read_file(dir_.path() / "g
 
 std::string GameSession::game_output() const { return read_file(dir_.path() / "game.out"); }
 
-namespace {
-
-frames::Image as_image(const Frame& frame) {
-  frames::Image image(frame.width, frame.height);
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i) image.pixels[i] = 0xFF000000u | frame.pixels[i];
-  return image;
-}
-
-}  // namespace
-
 template <typename Matches>
 Sighting GameSession::wait_for(Matches matches, std::chrono::milliseconds limit) {
   Sighting sighting;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "frames/tolerance.h"
 #include "game_session.h"
 #include "runner_frames.h"
 #include "x_window.h"
@@ -382,6 +383,108 @@ TEST(Window, TwoPlayersFightOnTheKeyboardUntilOneWins) {
   keys.tap(kSpace, std::chrono::milliseconds(150));
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
   game.pointer().click(w, kExitX, kExitY);
+  expect_clean_end(game);
+}
+
+// The settings screen's controls: "Resolution" turns through the sizes, "Apply" takes the one shown.
+constexpr int kResolutionX = 575, kResolutionY = 350;
+constexpr int kApplyX = 575, kApplyY = 450;
+
+// Each size change leaves the window wholly on the display (1920 x 1080 under our Xvfb), centred.
+TEST(Window, StaysCentredOnItsDisplayAfterEverySizeChange) {
+  const ExpectedFrames expected({Screen::MainMenu, Screen::Settings});
+  GameSession game;
+  const Window w = game.window();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  game.pointer().click(w, kSettingsX, kSettingsY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Settings));
+  const Size display = screen_size(game.x());
+  ASSERT_EQ(display.width, 1920);
+  ASSERT_EQ(display.height, 1080);
+
+  // One turn of "Resolution" each, from 800 x 700 shown: the sizes in the order they come.
+  const Size sizes[] = {{1200, 800}, {1600, 900}, {800, 700}, {1200, 800}};
+  for (const Size& wanted : sizes) {
+    game.pointer().click(w, kResolutionX, kResolutionY);
+    game.pointer().click(w, kApplyX, kApplyY);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    Position at{};
+    Size size{};
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      size = window_size(game.x(), w);
+      at = window_position(game.x(), w);
+    } while ((size.width != wanted.width || at.x != (display.width - wanted.width) / 2) &&
+             std::chrono::steady_clock::now() < until);
+    EXPECT_EQ(size.width, wanted.width);
+    EXPECT_EQ(size.height, wanted.height);
+    EXPECT_EQ(at.x, (display.width - wanted.width) / 2) << wanted.width << "x" << wanted.height;
+    EXPECT_EQ(at.y, (display.height - wanted.height) / 2) << wanted.width << "x" << wanted.height;
+    EXPECT_LE(at.x + size.width, display.width);
+    EXPECT_LE(at.y + size.height, display.height);
+  }
+  request_close(game.x(), w);
+  expect_clean_end(game);
+}
+
+// A key tapped for 30 ms, shorter than a tick, still makes its jump: each of six taps of T lifts Rak
+// off the ground. Rak hops from x 0; only his part of the window is compared (Glaid breathes on at the
+// other side), against the runner's frames of the same hop.
+constexpr frames::Rect kRaksSide{0, 100, 400, 600};
+
+frames::Image raks_side(const Frame& f) {
+  frames::Image side(kRaksSide.w, kRaksSide.h);
+  for (int y = 0; y < kRaksSide.h; ++y)
+    for (int x = 0; x < kRaksSide.w; ++x)
+      side.at(x, y) = 0xFF000000u | f.pixels[static_cast<std::size_t>(y + kRaksSide.y) * f.width + x + kRaksSide.x];
+  return side;
+}
+
+std::vector<frames::Image> rak_hopping() {
+  std::vector<long> ticks;
+  for (long t = 6; t <= 15; ++t) ticks.push_back(t);
+  std::vector<frames::Image> hop;
+  for (const Frame& f : runner_frames(to_second_player() + "1 " + at(kStartX, kStartY) + " down\n1 +T\n10\n", ticks))
+    hop.push_back(raks_side(f));
+  return hop;
+}
+
+bool shows_hop(const Frame& grabbed, const std::vector<frames::Image>& hop) {
+  if (grabbed.width != 1200 || grabbed.height != 800) return false;
+  const frames::Image side = raks_side(grabbed);
+  return std::any_of(hop.begin(), hop.end(),
+                     [&](const frames::Image& f) { return frames::within_tolerance(frames::compare(f, side)); });
+}
+
+TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
+  const ExpectedFrames expected({Screen::MainMenu});
+  auto hop = std::async(std::launch::async, rak_hopping);
+  GameSession game;
+  const Window w = game.window();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  game.pointer().click(w, kBeginX, kBeginY);
+  game.pointer().click(w, kOpponentX, kOpponentY);
+  game.pointer().click(w, kStartX, kStartY);
+  ASSERT_EQ(focus_on(game.x(), w), w);
+  const std::vector<frames::Image> hop_frames = hop.get();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_FALSE(shows_hop(grab(game.x(), w), hop_frames)) << "Rak is in the air before any tap";
+
+  int jumps = 0;
+  for (int tap = 0; tap < 6; ++tap) {
+    game.keyboard().tap("t", std::chrono::milliseconds(30));
+    // The hop lasts about half a second, longer on a busy machine; look for it, then let Rak land.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    bool seen = false;
+    while (!seen && std::chrono::steady_clock::now() < until) seen = shows_hop(grab(game.x(), w), hop_frames);
+    jumps += seen;
+    if (!seen) ADD_FAILURE() << "tap " << tap + 1 << " made no jump";
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  }
+  EXPECT_EQ(jumps, 6);
+  request_close(game.x(), w);
   expect_clean_end(game);
 }
 

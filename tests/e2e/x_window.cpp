@@ -93,6 +93,18 @@ Size window_size(XConnection& x, Window w) {
   return {attributes.width, attributes.height};
 }
 
+Position window_position(XConnection& x, Window w) {
+  int left = 0, top = 0;
+  Window child = 0;
+  XTranslateCoordinates(x.get(), w, DefaultRootWindow(x.get()), 0, 0, &left, &top, &child);
+  if (x.sync_errors() != Success) throw std::runtime_error("cannot read the window's position");
+  return {left, top};
+}
+
+Size screen_size(XConnection& x) {
+  return {DisplayWidth(x.get(), DefaultScreen(x.get())), DisplayHeight(x.get(), DefaultScreen(x.get()))};
+}
+
 Frame grab(XConnection& x, Window w) {
   const Size size = window_size(x, w);
   std::unique_ptr<XImage, ImageDeleter> image(XGetImage(x.get(), w, 0, 0, size.width, size.height, AllPlanes, ZPixmap));

@@ -26,6 +26,12 @@ struct Size {
   int height;
 };
 Size window_size(XConnection& x, Window w);
+// Where the window's top-left corner lies on the screen, and the screen's own size.
+struct Position {
+  int x, y;
+};
+Position window_position(XConnection& x, Window w);
+Size screen_size(XConnection& x);
 
 // The window's pixels as the X server holds them.
 Frame grab(XConnection& x, Window w);

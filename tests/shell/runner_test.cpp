@@ -52,6 +52,24 @@ TEST_F(RunnerTest, AShotPastTheEndOfTheRunIsReported) {
   EXPECT_EQ(r.err, "brakmor-sim: no shot late.png: the run ended after tick 3\n");
 }
 
+// A tap of the jump key inside one tick makes the same jump as holding it for that tick; without the tap
+// player one stays on the ground.
+TEST_F(RunnerTest, AKeyTappedWithinOneTickCountsForThatTick) {
+  const auto first_ticks = [&](const std::string& script) {
+    EXPECT_EQ(run_sim(dir, "--fight Rak,Glaid --second --trace trace.jsonl", script).status, 0);
+    return trace();
+  };
+  const auto tapped = first_ticks("1 +T\n3\n");
+  const auto held = first_ticks("1 T\n3\n");
+  const auto idle = first_ticks("4\n");
+  ASSERT_EQ(tapped.size(), 4u);
+  EXPECT_LT(tapped[0]["p1"]["y"].get<double>(), tapped[0]["p1"]["dno"].get<double>());
+  for (std::size_t t = 0; t < 4; ++t) {
+    EXPECT_EQ(tapped[t]["p1"], held[t]["p1"]) << "tick " << t + 1;
+    EXPECT_EQ(idle[t]["p1"]["y"], idle[t]["p1"]["dno"]) << "tick " << t + 1;
+  }
+}
+
 TEST_F(RunnerTest, ABadScriptRunsNoTick) {
   const Result r = run_sim(dir, "--trace trace.jsonl", "5\n3 F Jump\n");
   EXPECT_EQ(r.status, 2);

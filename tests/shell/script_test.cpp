@@ -40,6 +40,18 @@ TEST(ScriptTest, PointerStaysAndTapAndCloseComeOnTheFirstTickOnly) {
   EXPECT_FALSE(second.left_button() || second.close_requested);
 }
 
+TEST(ScriptTest, ATappedKeyIsPressedInTheFirstTickOnlyAndNeverHeld) {
+  std::istringstream in("3 +T F\n");
+  const auto script = parse_script(in);
+  int px = 0, py = 0;
+  const Input first = input_for(script[0], 0, px, py);
+  const Input second = input_for(script[0], 1, px, py);
+  EXPECT_TRUE(first.down(Key::T) && first.down(Key::F));
+  EXPECT_FALSE(first.keys[static_cast<std::size_t>(Key::T)]);
+  EXPECT_FALSE(second.down(Key::T));
+  EXPECT_TRUE(second.down(Key::F));
+}
+
 TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"1\n2 Jump\n", "script:2: unknown word 'Jump'"},
@@ -52,6 +64,9 @@ TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
       {"1 @999999,2\n", "script:1: pointer position out of range"},
       {"99999999999999999999 F\n", "script:1: a line must start with a tick count"},
       {"1 f\n", "script:1: unknown word 'f'"},
+      {"1 +Jump\n", "script:1: unknown word '+Jump'"},
+      {"1 +\n", "script:1: unknown word '+'"},
+      {"1 ++T\n", "script:1: unknown word '++T'"},
   };
   for (auto [text, message] : cases) {
     std::istringstream in(text);
