@@ -9,6 +9,7 @@
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
+#include "sound/mixer_player.h"
 
 int main() {
   using namespace brakmor;
@@ -20,7 +21,9 @@ int main() {
     WindowFrontend window;
     SeededRandom random(std::random_device{}());
     StreamOutput output(std::cout);
-    Game game(galleries, {window, random, output});
+    // No device or no sound files: one line on standard error, and the game plays on in silence.
+    MixerPlayer sound("sounds", std::cerr);
+    Game game(galleries, {window, random, output, "sprites", sound});
     game.run();
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';
