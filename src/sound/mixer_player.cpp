@@ -1,5 +1,7 @@
 #include "sound/mixer_player.h"
 
+#include <SDL.h>
+
 #include "sound/sound_names.h"
 #include "sound/volumes.h"
 
@@ -18,7 +20,10 @@ MixerPlayer::MixerPlayer(const std::string& sounds_dir, std::ostream& err) {
 }
 
 MixerPlayer::~MixerPlayer() {
-  if (device_open_) Mix_HaltChannel(-1), Mix_HaltMusic();
+  if (device_open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
   effects_.clear();
   music_.clear();
   if (device_open_) Mix_CloseAudio();

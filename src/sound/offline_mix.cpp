@@ -27,8 +27,8 @@ const Frames* OfflineMix::effect(std::string_view name) const {
 }
 
 void OfflineMix::mix(std::int16_t* into, const Frames& sound, std::size_t at, std::size_t samples, int volume) const {
-  SDL_MixAudioFormat(reinterpret_cast<Uint8*>(into), reinterpret_cast<const Uint8*>(sound.data() + at),
-                     AUDIO_S16SYS, static_cast<Uint32>(samples * sizeof(std::int16_t)), volume);
+  SDL_MixAudioFormat(reinterpret_cast<Uint8*>(into), reinterpret_cast<const Uint8*>(sound.data() + at), AUDIO_S16SYS,
+                     static_cast<Uint32>(samples * sizeof(std::int16_t)), volume);
 }
 
 void OfflineMix::add_tick(const std::vector<std::string_view>& started, std::optional<std::string_view> music,

@@ -12,13 +12,10 @@ inline constexpr std::string_view kEffectNames[] = {
     "shot_glaid",     // one report per bullet Glaid fires in the air
     "hit",            // a strike that lands
     "hit_final",      // the strike that decides the fight
-    "jump",
-    "land",
+    "jump",          "land",
     "knockout",  // the fight is decided
     "winner",    // the winner's phrase, a little after the knockout
-    "menu_hover",
-    "menu_click",
-    "menu_start",
+    "menu_hover",    "menu_click", "menu_start",
 };
 
 // The two music loops, by the name the trace shows; each is the file sounds/music_NAME.wav.

@@ -190,10 +190,18 @@ struct Recipe {
 };
 
 constexpr Recipe kRecipes[] = {
-    {"attack_rumble", attack_rumble}, {"attack_rak", attack_rak},   {"attack_glaid", attack_glaid},
-    {"shot_glaid", shot_glaid},       {"hit", hit},                 {"hit_final", hit_final},
-    {"jump", jump},                   {"land", land},               {"knockout", knockout},
-    {"winner", winner},               {"menu_hover", menu_hover},   {"menu_click", menu_click},
+    {"attack_rumble", attack_rumble},
+    {"attack_rak", attack_rak},
+    {"attack_glaid", attack_glaid},
+    {"shot_glaid", shot_glaid},
+    {"hit", hit},
+    {"hit_final", hit_final},
+    {"jump", jump},
+    {"land", land},
+    {"knockout", knockout},
+    {"winner", winner},
+    {"menu_hover", menu_hover},
+    {"menu_click", menu_click},
     {"menu_start", menu_start},
 };
 

@@ -16,8 +16,8 @@ void write_all_sounds(const std::string& dir) {
   // The two loops are the long work: each on its own thread, beside the effects.
   std::vector<std::future<void>> loops;
   for (std::string_view name : kMusicNames)
-    loops.push_back(std::async(std::launch::async,
-                               [&dir, name] { write_wav(music_file(dir, name), quantise(make_music(name))); }));
+    loops.push_back(
+        std::async(std::launch::async, [&dir, name] { write_wav(music_file(dir, name), quantise(make_music(name))); }));
   for (std::string_view name : kEffectNames) write_wav(effect_file(dir, name), quantise(make_effect(name)));
   for (auto& loop : loops) loop.get();
 }

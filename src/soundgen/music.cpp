@@ -10,6 +10,7 @@ namespace brakmor::soundgen {
 namespace {
 
 constexpr float kMusicPeak = 0.708f;  // -3 dBFS
+constexpr double kLoopLead = 0.04;    // seconds before the first downbeat where the loop starts
 
 // --- The band: each instrument plays one note into a mono buffer. ---
 
@@ -151,8 +152,11 @@ class Score {
       remove_dc(*to);
     }
     twice = reverb(twice, 0.25f, 0.75f);
+    // The loop point sits a moment before the first downbeat, where the music runs steadily: the
+    // join then never falls on a drum's attack.
+    const std::size_t lead = samples_for(kLoopLead);
     for (auto [from, to] : {std::pair{&twice.left, &out.left}, std::pair{&twice.right, &out.right}})
-      to->assign(from->begin() + length_, from->end());
+      to->assign(from->begin() + length_ - lead, from->end() - lead);
     normalise(out, kMusicPeak);
     return out;
   }
@@ -213,9 +217,9 @@ Stereo fight_loop() {
     double length;
     double note;
   };
-  const std::vector<Note> phrase_a = {{0, 0.5, 74}, {0.5, 0.5, 77}, {1, 1, 79},    {2, 0.5, 81},
-                                      {2.5, 1.5, 79}, {4, 0.5, 77}, {4.5, 0.5, 76}, {5, 2.5, 74}};
-  const std::vector<Note> phrase_b = {{0, 0.5, 81}, {0.5, 0.5, 79}, {1, 1, 77},   {2, 1, 79},
+  const std::vector<Note> phrase_a = {{0, 0.5, 74},   {0.5, 0.5, 77}, {1, 1, 79},     {2, 0.5, 81},
+                                      {2.5, 1.5, 79}, {4, 0.5, 77},   {4.5, 0.5, 76}, {5, 2.5, 74}};
+  const std::vector<Note> phrase_b = {{0, 0.5, 81}, {0.5, 0.5, 79}, {1, 1, 77},     {2, 1, 79},
                                       {3, 1, 81},   {4, 1.5, 84},   {5.5, 0.5, 81}, {6, 1.5, 79}};
   std::uint32_t seed = 2000;
   for (int bar = 0; bar < 16; ++bar) {

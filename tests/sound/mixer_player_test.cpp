@@ -1,9 +1,12 @@
+#include "sound/mixer_player.h"
+
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "sound/mixer_player.h"
 #include "sound/volumes.h"
 
 namespace brakmor::test {

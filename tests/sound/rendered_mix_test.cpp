@@ -30,7 +30,10 @@ std::string golden(const char* script) { return slurp(std::string(BRAKMOR_GOLDEN
 
 TEST_F(RenderedMix, IsLoudWhereTheEffectsStartAndSilentWellAfter) {
   // No music, so the effects stand alone.
-  const Frames mix = render("--volume 100,0,100", golden("two_players.script"));
+  // A long look at the verdict before Space, so that everything has rung out for a while.
+  std::string script = golden("two_players.script");
+  script.insert(script.rfind("5 Space"), "100\n");
+  const Frames mix = render("--volume 100,0,100", script);
   const auto t = trace();
   ASSERT_EQ(mix.size(), t.size() * kTickSamples);
   int last_start = -1000, hit_ticks = 0, quiet_ticks = 0;

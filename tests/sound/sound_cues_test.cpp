@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fights, SoundCue,
     ::testing::Values(
         // A held attack is heard on its first tick only; a new press is heard again.
-        Scene{"RumblesHeldJabIsHeardOnce", "--fight Rumble,Rak --second", "12 X\n2\n3 X\n",
+        Scene{"RumblesHeldJabIsHeardOnce",
+              "--fight Rumble,Rak --second",
+              "12 X\n2\n3 X\n",
               {{1, {"attack_rumble"}}, {15, {"attack_rumble"}}}},
         Scene{"RaksClaw", "--fight Rak,Glaid --second", "5 X\n", {{1, {"attack_rak"}}}},
         Scene{"GlaidsGroundShot", "--fight Glaid,Rak --second", "8 X\n", {{1, {"attack_glaid"}}}},
@@ -51,21 +53,30 @@ INSTANTIATE_TEST_SUITE_P(
         Scene{"BothAttackOnOneTick", "--fight Rak,Glaid --second", "3 X K\n", {{1, {"attack_rak", "attack_glaid"}}}},
         // A hop is down on its tenth tick; a held jump lands on tick 19 and is off again on 20.
         Scene{"AHopJumpsAndLands", "--fight Rak,Rak --second", "1 T\n10\n", {{1, {"jump"}}, {10, {"land"}}}},
-        Scene{"AHeldJumpBounces", "--fight Glaid,Rak --second", "20 Up\n",
+        Scene{"AHeldJumpBounces",
+              "--fight Glaid,Rak --second",
+              "20 Up\n",
               {{1, {"jump"}}, {19, {"land"}}, {20, {"jump"}}}},
-        Scene{"RumblesFirstJumpIsLower", "--fight Rumble,Rak --second", "17 T\n",
+        Scene{"RumblesFirstJumpIsLower",
+              "--fight Rumble,Rak --second",
+              "17 T\n",
               {{1, {"jump"}}, {16, {"land"}}, {17, {"jump"}}}},
         // Glaid in the air: one report per bullet, every ten air-attack ticks, not per tick of flight.
-        Scene{"GlaidsAirShots", "--fight Glaid,Rak --second", "18 T X\n2\n",
+        Scene{"GlaidsAirShots",
+              "--fight Glaid,Rak --second",
+              "18 T X\n2\n",
               {{1, {"jump", "shot_glaid"}}, {11, {"shot_glaid"}}, {19, {"land"}}}},
         Scene{"RaksAirClaw", "--fight Rak,Glaid --second", "1 T X\n9\n", {{1, {"jump", "attack_rak"}}, {10, {"land"}}}},
         // Mute changes what is heard, never what is started.
-        Scene{"MutedTheSame", "--fight Rak,Glaid --second", "1 M\n1 T X\n9\n",
+        Scene{"MutedTheSame",
+              "--fight Rak,Glaid --second",
+              "1 M\n1 T X\n9\n",
               {{2, {"jump", "attack_rak"}}, {11, {"land"}}}},
         // The menus: the pointer arriving on an item (again after leaving it), a click that acts, START.
-        Scene{"Menus", "",
+        Scene{"Menus",
+              "",
               "1 @150,300\n2 @150,300\n1 @150,450\n1 @150,600\n1 @700,700\n1 @150,600\n"
-              "1 @150,300\n1 @150,300 tap\n1 @600,100\n1 @55,420 tap\n2 @55,420 down\n1 @600,720 tap\n",
+              "1 @150,300\n1 @150,300 tap\n1 @600,100\n1 @55,420 down\n2 @55,420 down\n1 @600,720 tap\n",
               {{1, {"menu_hover"}},
                {4, {"menu_hover"}},
                {5, {"menu_hover"}},
@@ -75,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                {11, {"menu_click"}},
                {14, {"menu_start"}}}},
         // Apply acts while held, but its click is heard once per press.
-        Scene{"SettingsApplyHeld", "", "1 @150,450 tap\n1 @600,100\n4 @550,450 down\n1 @600,100\n",
+        Scene{"SettingsApplyHeld",
+              "",
+              "1 @150,450 tap\n1 @600,100\n4 @550,450 down\n1 @600,100\n",
               {{1, {"menu_hover", "menu_click"}}, {3, {"menu_click"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -118,7 +131,9 @@ TEST_P(FightSounds, FollowTheHitLinesAndTheDecision) {
       EXPECT_TRUE(t["music"].is_null()) << "tick " << tick;
     else
       EXPECT_EQ(t["music"], "fight") << "tick " << tick;
-    if (heard("winner")) EXPECT_EQ(tick, decided_at + 24);
+    if (heard("winner")) {
+      EXPECT_EQ(tick, decided_at + 24);
+    }
   }
   EXPECT_GT(player_hits, 0);
   EXPECT_GT(computer_hits, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,10 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBuilt = BRAKMOR_SOUNDS;            // what the build made
-const int kPeakLimit = int(kFullScale * 0.891);       // -1 dBFS
-const int kEdgeLimit = int(kFullScale * 0.001);       // -60 dBFS
-const int kTailLimit = int(kFullScale * 0.01);        // -40 dBFS
+const std::string kBuilt = BRAKMOR_SOUNDS;       // what the build made
+const int kPeakLimit = int(kFullScale * 0.891);  // -1 dBFS
+const int kEdgeLimit = int(kFullScale * 0.001);  // -60 dBFS
+const int kTailLimit = int(kFullScale * 0.01);   // -40 dBFS
 
 std::string bytes_of(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -74,9 +75,9 @@ struct EffectLimits {
 
 // How long each effect may ring: the jab short, the deciding strike long and heavy, the menus brief.
 constexpr EffectLimits kLimits[] = {
-    {"attack_rumble", 0.1, 0.3}, {"attack_rak", 0.15, 0.4},  {"attack_glaid", 0.3, 1.0}, {"shot_glaid", 0.2, 0.8},
-    {"hit", 0.15, 0.5},          {"hit_final", 0.8, 2.0},    {"jump", 0.15, 0.4},       {"land", 0.1, 0.4},
-    {"knockout", 1.0, 3.0},      {"winner", 1.0, 3.0},       {"menu_hover", 0.03, 0.15}, {"menu_click", 0.03, 0.15},
+    {"attack_rumble", 0.1, 0.3}, {"attack_rak", 0.15, 0.4}, {"attack_glaid", 0.3, 1.0}, {"shot_glaid", 0.2, 0.8},
+    {"hit", 0.15, 0.5},          {"hit_final", 0.8, 2.0},   {"jump", 0.15, 0.4},        {"land", 0.1, 0.4},
+    {"knockout", 1.0, 3.0},      {"winner", 1.0, 3.0},      {"menu_hover", 0.03, 0.15}, {"menu_click", 0.03, 0.15},
     {"menu_start", 0.3, 1.0},
 };
 
