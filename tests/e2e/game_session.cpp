@@ -15,7 +15,7 @@ constexpr auto kWindowLimit = std::chrono::seconds(30);  // the game draws nothi
 
 }  // namespace
 
-GameSession::GameSession()
+GameSession::GameSession(const std::map<std::string, std::string>& environment)
     : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()), pointer_(xvfb_.display()), keyboard_(xvfb_.display()) {
   Launch launch;
   launch.argv = {BRAKMOR_GAME};
@@ -23,6 +23,7 @@ GameSession::GameSession()
   launch.environment["DISPLAY"] = xvfb_.display();
   launch.environment["SDL_AUDIODRIVER"] = "dummy";
   launch.environment["SDL_VIDEODRIVER"] = std::nullopt;  // the real X11 driver, whatever the caller set
+  for (const auto& [name, value] : environment) launch.environment[name] = value;
   launch.output = dir_.path() / "game.out";
   launch.errors = dir_.path() / "game.err";
   game_ = std::make_unique<ChildProcess>(launch);
