@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
       // The sound on SDL's dummy device unless a device is asked for: the bench needs no sound card.
       setenv("SDL_AUDIODRIVER", "dummy", 0);
       MixerPlayer player("sounds", std::cerr);
-      if (!player.audible()) throw std::runtime_error("no sound to measure");
+      if (!player.start()) throw std::runtime_error("no sound to measure");
       OfflineMix mix("sounds");
       const SoundResult s = measure_sound(game, frontend, player, mix);
       figures.push_back({"tick + sound", s.with_ms, s.without_ms, "ms"});

@@ -1,6 +1,10 @@
 #include "sound/mixer_player.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "sound/sound_names.h"
 #include "sound/volumes.h"
@@ -11,12 +15,46 @@ namespace {
 constexpr int kChunkFrames = 1024;  // about 21 ms at 48 kHz
 }
 
-MixerPlayer::MixerPlayer(const std::string& sounds_dir, std::ostream& err) {
-  audible_ = open_device(err) && load(sounds_dir, err);
+namespace {
+
+// The sound libraries under SDL (ALSA among them) write their own complaints straight to standard error
+// when there is no device; while the device is sought they write to nowhere, and the game says what
+// went wrong in one line of its own.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0) {
+      dup2(nowhere, STDERR_FILENO);
+      close(nowhere);
+    }
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
+bool MixerPlayer::start() {
+  if (started_) return audible_;
+  started_ = true;
+  audible_ = open_device() && load();
   if (!audible_) {
     effects_.clear();
     music_.clear();
   }
+  return audible_;
 }
 
 MixerPlayer::~MixerPlayer() {
@@ -30,15 +68,21 @@ MixerPlayer::~MixerPlayer() {
   if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerPlayer::open_device(std::ostream& err) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    err << "brakmor: no sound: " << SDL_GetError() << '\n';
-    return false;
+bool MixerPlayer::open_device() {
+  std::string failure;
+  {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else {
+      audio_started_ = true;
+      // Exactly the format asked for: SDL converts for the device, so a surround headset still gets stereo.
+      if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0)
+        failure = Mix_GetError();
+    }
   }
-  audio_started_ = true;
-  // Exactly the format asked for: SDL converts for the device, so a surround headset still gets stereo.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
-    err << "brakmor: no sound: " << Mix_GetError() << '\n';
+  if (!failure.empty()) {
+    err_ << "brakmor: no sound: " << failure << '\n';
     return false;
   }
   device_open_ = true;
@@ -46,7 +90,9 @@ bool MixerPlayer::open_device(std::ostream& err) {
   return true;
 }
 
-bool MixerPlayer::load(const std::string& dir, std::ostream& err) {
+bool MixerPlayer::load() {
+  const std::string& dir = dir_;
+  std::ostream& err = err_;
   for (std::string_view name : kEffectNames) {
     const std::string file = effect_file(dir, name);
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
@@ -70,7 +116,7 @@ bool MixerPlayer::load(const std::string& dir, std::ostream& err) {
 
 void MixerPlayer::after_tick(const std::vector<std::string_view>& started, std::optional<std::string_view> music,
                              const AudioSettings& settings) {
-  if (!audible_) return;
+  if (!start()) return;
   Mix_Volume(-1, effects_volume(settings));
   Mix_VolumeMusic(music_volume(settings));
   if (music != playing_) change_music(music);

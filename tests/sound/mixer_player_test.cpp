@@ -24,7 +24,7 @@ TEST_F(Mixer, PlaysEffectsAndMusicAtTheSettingsVolumes) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::ostringstream err;
   MixerPlayer player(BRAKMOR_SOUNDS, err);
-  ASSERT_TRUE(player.audible()) << err.str();
+  ASSERT_TRUE(player.start()) << err.str();
   EXPECT_EQ(err.str(), "");
   int frequency = 0, channels = 0;
   Uint16 format = 0;
@@ -58,7 +58,7 @@ TEST_F(Mixer, WithoutADeviceStaysSilentAfterOneLine) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::ostringstream err;
   MixerPlayer player(BRAKMOR_SOUNDS, err);
-  EXPECT_FALSE(player.audible());
+  EXPECT_FALSE(player.start());
   EXPECT_EQ(lines(err.str()), 1) << err.str();
   player.after_tick({"hit"}, "fight", AudioSettings{});  // nothing to play it on, and no harm done
 }
@@ -70,7 +70,7 @@ TEST_F(Mixer, WithoutItsFilesStaysSilentAfterOneLineNamingTheFile) {
   std::ostringstream err;
   {
     MixerPlayer player(empty.string(), err);
-    EXPECT_FALSE(player.audible());
+    EXPECT_FALSE(player.start());
     player.after_tick({"hit"}, "menu", AudioSettings{});
     EXPECT_FALSE(Mix_PlayingMusic());
   }

@@ -21,6 +21,8 @@ struct Scene {
   Heard expected;  // every effect of the run, and nothing else
 };
 
+void PrintTo(const Scene& s, std::ostream* out) { *out << s.name; }
+
 class SoundCue : public SimDir, public ::testing::WithParamInterface<Scene> {};
 
 TEST_P(SoundCue, StartsOnItsTicksAndNowhereElse) {
