@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "report.h"
+#include "sound/mixer_player.h"
+#include "sound/offline_mix.h"
+#include "sound_bench.h"
 #include "startup_phases.h"
 #include "stats.h"
 #include "tick_bench.h"
@@ -132,6 +137,21 @@ int main(int argc, char** argv) {
                       std::to_string(phases.stretched_files) + " files), opacity scan " + fixed(phases.opacity_scan) +
                       ", mirror " + fixed(phases.mirror) + ", font lookup " + fixed(phases.font_lookup) +
                       ", menu texts " + fixed(phases.menu_texts));
+
+    {
+      // The sound on SDL's dummy device unless a device is asked for: the bench needs no sound card.
+      setenv("SDL_AUDIODRIVER", "dummy", 0);
+      MixerPlayer player("sounds", std::cerr);
+      if (!player.start()) throw std::runtime_error("no sound to measure");
+      OfflineMix mix("sounds");
+      const SoundResult s = measure_sound(game, frontend, player, mix);
+      figures.push_back({"tick + sound", s.with_ms, s.without_ms, "ms"});
+      details.push_back(
+          "tick + sound: the 1200x800 fight tick with its cues played through SDL2_mixer, against the "
+          "same tick played to nobody, " +
+          std::to_string(s.effects) + " effects started; the mixing itself (on SDL's audio thread in " + "the game) " +
+          fixed(s.mix_ms, 3) + " ms per 50 ms tick; target ratio <= 1.1: " + verdict(s.with_ms <= 1.1 * s.without_ms));
+    }
 
     const HeldPixels held = held_pixels(galleries, game);
     figures.push_back({"peak memory", peak_bytes / kMiB, static_cast<double>(held.total()) / kMiB, "MiB"});

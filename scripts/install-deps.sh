@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev libcairo2-dev libpng-dev
+  libsdl2-mixer-dev libsndfile1-dev
   libgtest-dev nlohmann-json3-dev libbenchmark-dev
   libenet-dev
   clang libclang-rt-14-dev

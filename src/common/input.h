@@ -5,8 +5,8 @@
 namespace brakmor {
 
 // The keys the game reads; nothing else on the keyboard matters to it.
-enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up };
-inline constexpr std::size_t kKeyCount = 9;
+enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, M };
+inline constexpr std::size_t kKeyCount = 10;
 
 // What the outside world looks like for one tick, taken right after the event queue is drained.
 // The window fills it from SDL, the runner and the tests from a script, so the rules never touch SDL.

@@ -59,18 +59,30 @@ void Game::choising_of_character(const Picture& bg) {
   if (clicked_guarded(width - 570, width - 520, 180, 220) || clicked_guarded(width - 520, width - 470, 180, 220)) {
     is_II = !is_II;
     is_sec_player = !is_sec_player;
+    sound_cues.start("menu_click");
   }
-  if (clicked_guarded(30, 80, 400, 440))
+  if (clicked_guarded(30, 80, 400, 440)) {
     chousen_character_first = stepped(chousen_character_first, +1, number_of_character);
-  if (clicked_guarded(80, 130, 400, 440))
+    sound_cues.start("menu_click");
+  }
+  if (clicked_guarded(80, 130, 400, 440)) {
     chousen_character_first = stepped(chousen_character_first, -1, number_of_character);
-  if (clicked_guarded(width - 570, width - 520, 400, 440))
+    sound_cues.start("menu_click");
+  }
+  if (clicked_guarded(width - 570, width - 520, 400, 440)) {
     chousen_character_second = stepped(chousen_character_second, +1, number_of_character);
-  if (clicked_guarded(width - 520, width - 470, 400, 440))
+    sound_cues.start("menu_click");
+  }
+  if (clicked_guarded(width - 520, width - 470, 400, 440)) {
     chousen_character_second = stepped(chousen_character_second, -1, number_of_character);
+    sound_cues.start("menu_click");
+  }
 
   screen.draw(text_surface("START!"), width / 2 - 100, height - 100);
-  if (held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50)) start_fight();
+  if (held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50)) {
+    sound_cues.start("menu_start");
+    start_fight();
+  }
   services.frontend.present();
 }
 
@@ -83,6 +95,7 @@ void Game::start_fight() {
   current = kFightScreen;
   fighting = std::make_unique<Fight>(*mycharacter, *hischaracter, screen, width, services.output, services.sprites_dir);
   camera = std::make_unique<Camera>(*mycharacter, *hischaracter, bg_for_fight, width, input);
+  sound_cues.new_fight();
 }
 
 }  // namespace brakmor

@@ -14,18 +14,26 @@ void Game::fight(const Picture& bg) {
   him.output();
   screen.draw(down_line, me.right ? me.x : me.x + 100, 700);
 
+  const bool decided_before = decided();
+  const SoundCues::Before me_before = SoundCues::before(me), him_before = SoundCues::before(him);
   if (me.health > 0 && him.health > 0) {
     me.moving();
     him.moving();
+    sound_cues.moved(me_before, him_before, me, him);
     fighting->fighting();
+    sound_cues.hits_resolved(me_before, him_before, me, him);
   } else if (in_air(me) || in_air(him)) {
     // Settling: whoever is still in the air comes down; no hit counts any more.
     me.moving();
     him.moving();
+    sound_cues.moved(me_before, him_before, me, him);
+  } else {
+    sound_cues.stood_still();
   }
   camera->apply();
 
   if (decided()) {
+    sound_cues.fight_decided_since(decided_before);
     me.update_frame();
     him.update_frame();
     for (Fighter* f : {&me, &him})

@@ -58,7 +58,10 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, st
 
 void Game::run() {
   services.frontend.set_caption_and_icon("Brakmor", icon);
-  while (running) tick();
+  while (running) {
+    tick();
+    services.sound.after_tick(sound_cues.started, sound_cues.music, audio);
+  }
 }
 
 void Game::tick() {
@@ -66,6 +69,9 @@ void Game::tick() {
   mouse_block();
   input = services.frontend.drain();
   if (input.close_requested) running = false;
+  sound_cues.begin_tick();
+  if (input.down(Key::M) && !mute_key_held) audio.muted = !audio.muted;
+  mute_key_held = input.down(Key::M);
 
   // The screen-code table, tested in this order; an unknown code runs nothing.
   struct ScreenEntry {
@@ -82,8 +88,19 @@ void Game::tick() {
   for (const auto& entry : kScreens) {
     if (current == entry.code) {
       (this->*entry.run)(this->*entry.bg);
-      return;
+      break;
     }
+  }
+  choose_music();
+}
+
+void Game::choose_music() {
+  if (current != kFightScreen || !mycharacter) {
+    sound_cues.music = "menu";
+  } else if (mycharacter->health > 0 && hischaracter->health > 0) {
+    sound_cues.music = "fight";
+  } else {
+    sound_cues.music.reset();  // the fight's music fades once it is decided
   }
 }
 

@@ -13,6 +13,9 @@
 #include "igra/frontend.h"
 #include "platform/picture.h"
 #include "platform/text_renderer.h"
+#include "sound/audio_settings.h"
+#include "sound/sound_cues.h"
+#include "sound/sound_player.h"
 
 namespace brakmor {
 
@@ -23,12 +26,13 @@ inline constexpr int kCharacterSelection = 2;
 inline constexpr int kSettings = 4;
 
 // The services the game is given rather than reaching for: the outside world, the dice,
-// standard output and where the pictures are.
+// standard output, where the pictures are and what plays the sounds.
 struct GameServices {
   Frontend& frontend;
   Random& random;
   Output& output;
   std::string sprites_dir = "sprites";
+  SoundPlayer& sound = silence();
 };
 
 // The whole game: the window, its pictures, the four screens and, from the first START, the fight.
@@ -51,6 +55,8 @@ class Game {
   void set_window_size(int new_width, int new_height);
   // Builds the pairing, the Fight and the Camera from the selection, as START does.
   void start_fight();
+  // The music that should play after this tick: the menus', the fight's while it runs, none after.
+  void choose_music();
 
   const Galleries& galleries;
   GameServices services;
@@ -83,6 +89,11 @@ class Game {
 
   // This tick's input, as it stood after the drain; every reading of the tick sees it.
   Input input;
+
+  // What this tick asks to be heard, and the player's volumes; M toggles the mute.
+  SoundCues sound_cues;
+  AudioSettings audio;
+  bool mute_key_held = false;
 
  private:
   Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);

@@ -12,6 +12,7 @@
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
+#include "sound/mixer_player.h"
 
 int main(int argc, char** argv) {
   using namespace brakmor;
@@ -39,7 +40,9 @@ int main(int argc, char** argv) {
     WindowFrontend window;
     SeededRandom random(std::random_device{}());
     StreamOutput output(std::cout);
-    Game game(galleries, {window, random, output, data.sprites()});
+    // No device or no sound files: one line on standard error, and the game plays on in silence.
+    MixerPlayer sound(data.in("sounds"), std::cerr);
+    Game game(galleries, {window, random, output, data.sprites(), sound});
     game.run();
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';

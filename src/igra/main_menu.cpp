@@ -31,11 +31,19 @@ void Game::main_menu(const Picture& bg) {
   };
   for (const auto& item : kItems) line(item.words, item.y);
 
+  int pointed = -1;
+  for (const auto& item : kItems)
+    if (pointed < 0 && pointer_in(100, item.hover_right, item.y, item.y + 100)) pointed = &item - kItems;
+  sound_cues.pointer_on_item(pointed);
+
   for (const auto& item : kItems) {
     if (pointer_in(100, item.hover_right, item.y, item.y + 100)) {
       screen.draw(choise_arrow, 50, item.y + 10);
       // Guarded, so that a press still held from the settings screen's Back does not land on Exit.
-      if (clicked_guarded(100, item.hover_right, item.y, item.y + 100)) item.act(*this);
+      if (clicked_guarded(100, item.hover_right, item.y, item.y + 100)) {
+        sound_cues.start("menu_click");
+        item.act(*this);
+      }
     }
   }
   services.frontend.present();

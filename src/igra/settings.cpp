@@ -30,12 +30,18 @@ void Game::settings(const Picture& bg) {
   if (clicked_guarded(500, 650, 300, 400)) {
     turn_for_width_and_height += 1;
     if (turn_for_width_and_height == kTurnCount) turn_for_width_and_height = 0;
+    sound_cues.start("menu_click");
   }
+  // Apply and Back act on every tick they are held; their click is heard once per press.
   if (held_on(500, 650, 400, 500)) {
     const Resolution& r = turns[turn_for_width_and_height];
     set_window_size(r.width, r.height);
+    if (!onetime) sound_cues.start("menu_click");
   }
-  if (held_on(100, 200, 500, 600)) current = kMainMenu;
+  if (held_on(100, 200, 500, 600)) {
+    current = kMainMenu;
+    if (!onetime) sound_cues.start("menu_click");
+  }
   services.frontend.present();
 }
 

@@ -24,6 +24,21 @@ int roster_index(const std::string& kind) {
   throw UsageError("unknown fighter '" + kind + "' (Rumble, Rak or Glaid)");
 }
 
+// MASTER,MUSIC,EFFECTS, each a whole percentage.
+AudioSettings volumes(const std::string& text) {
+  AudioSettings s;
+  int* parts[] = {&s.master, &s.music, &s.effects};
+  std::size_t from = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = i < 2 ? text.find(',', from) : text.size();
+    if (comma == std::string::npos) throw UsageError("--volume takes MASTER,MUSIC,EFFECTS, not '" + text + "'");
+    *parts[i] = number<int>(text.substr(from, comma - from), "--volume");
+    if (*parts[i] < 0 || *parts[i] > 100) throw UsageError("--volume takes percentages from 0 to 100");
+    from = comma + 1;
+  }
+  return s;
+}
+
 }  // namespace
 
 Options parse_options(const std::vector<std::string>& args) {
@@ -56,6 +71,10 @@ Options parse_options(const std::vector<std::string>& args) {
       o.second = true;
     } else if (arg == "--trace") {
       o.trace_file = value();
+    } else if (arg == "--audio") {
+      o.audio_file = value();
+    } else if (arg == "--volume") {
+      o.volumes = volumes(value());
     } else if (arg == "--shot") {
       const std::string& v = value();
       const auto colon = v.find(':');

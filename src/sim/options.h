@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "sound/audio_settings.h"
+
 namespace brakmor::sim {
 
 struct Shot {
@@ -19,6 +21,8 @@ struct Options {
   std::optional<std::pair<int, int>> fight;  // roster indices of player one and the opponent
   bool second = false;
   std::string trace_file;
+  std::string audio_file;
+  std::optional<AudioSettings> volumes;  // master, music and effects from --volume
   std::vector<Shot> shots;
   std::string script = "-";
 };
@@ -30,7 +34,7 @@ class UsageError : public std::runtime_error {
 
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
-    "[--shot TICK:FILE.png ...] [SCRIPT]";
+    "[--audio FILE.wav] [--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [SCRIPT]";
 
 Options parse_options(const std::vector<std::string>& args);
 

@@ -1,6 +1,7 @@
 #include "sim/runner.h"
 
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "igra/game.h"
@@ -9,6 +10,7 @@
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "sim/trace.h"
+#include "sound/offline_mix.h"
 
 namespace brakmor::sim {
 
@@ -30,6 +32,7 @@ class TickOutput final : public Output {
 
 void set_up(Game& game, const Options& options) {
   if (options.size) game.set_window_size(options.size->first, options.size->second);
+  if (options.volumes) game.audio = *options.volumes;
   if (options.second) {
     game.is_II = false;
     game.is_sec_player = true;
@@ -52,6 +55,11 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
       return 2;
     }
   }
+  // Tried at once, so a folder that cannot take the audio stops the run before it starts.
+  if (!options.audio_file.empty() && !std::ofstream(options.audio_file)) {
+    err << "brakmor-sim: cannot write the audio to " << options.audio_file << '\n';
+    return 2;
+  }
   try {
     const DataRoot data = locate_data_root(kRunnerToData);
     SdlSession sdl;
@@ -62,6 +70,8 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     Game game(galleries, {frontend, random, output, data.sprites()});
     frontend.set_caption_and_icon("Brakmor", game.icon);
     set_up(game, options);
+    std::optional<OfflineMix> mix;
+    if (!options.audio_file.empty()) mix.emplace("sounds");
 
     long tick = 0;
     int pointer_x = 0, pointer_y = 0;
@@ -72,6 +82,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
         game.tick();
         ++tick;
         if (trace.is_open()) trace << trace_tick(tick, game, output.lines).dump() << '\n';
+        if (mix) mix->add_tick(game.sound_cues.started, game.sound_cues.music, game.audio);
         for (const Shot& shot : options.shots)
           if (shot.tick == tick) save_png(frontend.target(), shot.file);
       }
@@ -80,6 +91,10 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     for (const Shot& shot : options.shots)
       if (shot.tick > tick)
         err << "brakmor-sim: no shot " << shot.file << ": the run ended after tick " << tick << '\n';
+    if (mix) write_wav(options.audio_file, mix->frames());
+  } catch (const SoundFileError& e) {
+    err << "brakmor-sim: " << e.what() << '\n';
+    return 1;
   } catch (const PictureError& e) {
     err << "brakmor-sim: " << e.what() << '\n';
     return 1;

@@ -50,6 +50,11 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   j["bg_x"] = game.camera ? nlohmann::ordered_json(game.camera->bg_x) : nlohmann::ordered_json(nullptr);
   j["p1"] = game.mycharacter ? trace_fighter(*game.mycharacter) : nlohmann::ordered_json(nullptr);
   j["p2"] = game.hischaracter ? trace_fighter(*game.hischaracter) : nlohmann::ordered_json(nullptr);
+  auto sounds = nlohmann::ordered_json::array();
+  for (std::string_view name : game.sound_cues.started) sounds.push_back(std::string(name));
+  j["sounds"] = sounds;
+  const auto& music = game.sound_cues.music;
+  j["music"] = music ? nlohmann::ordered_json(std::string(*music)) : nlohmann::ordered_json(nullptr);
   return j;
 }
 

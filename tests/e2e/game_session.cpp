@@ -17,9 +17,11 @@ constexpr auto kWindowLimit = std::chrono::seconds(30);  // the game draws nothi
 }  // namespace
 
 // From the build directory, where "sprites/" is, like `make play`.
-GameSession::GameSession() : GameSession(BRAKMOR_GAME, BRAKMOR_BUILD_DIR) {}
+GameSession::GameSession(const std::map<std::string, std::string>& environment)
+    : GameSession(BRAKMOR_GAME, BRAKMOR_BUILD_DIR, environment) {}
 
-GameSession::GameSession(const std::filesystem::path& program, const std::filesystem::path& directory)
+GameSession::GameSession(const std::filesystem::path& program, const std::filesystem::path& directory,
+                         const std::map<std::string, std::string>& environment)
     : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()), pointer_(xvfb_.display()), keyboard_(xvfb_.display()) {
   Launch launch;
   launch.argv = {program.string()};
@@ -27,6 +29,7 @@ GameSession::GameSession(const std::filesystem::path& program, const std::filesy
   launch.environment["DISPLAY"] = xvfb_.display();
   launch.environment["SDL_AUDIODRIVER"] = "dummy";
   launch.environment["SDL_VIDEODRIVER"] = std::nullopt;  // the real X11 driver, whatever the caller set
+  for (const auto& [name, value] : environment) launch.environment[name] = value;
   launch.output = dir_.path() / "game.out";
   launch.errors = dir_.path() / "game.err";
   game_ = std::make_unique<ChildProcess>(launch);

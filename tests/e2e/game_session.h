@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +28,11 @@ struct Sighting {
 // Everything it started is stopped when it goes, in the order game, connection, server.
 class GameSession {
  public:
-  GameSession();
+  // `environment` adds to or overrides the game's environment (SDL's dummy audio driver by default).
+  explicit GameSession(const std::map<std::string, std::string>& environment = {});
   // Another build of the game (an installed one), started in `directory`.
-  GameSession(const std::filesystem::path& program, const std::filesystem::path& directory);
+  GameSession(const std::filesystem::path& program, const std::filesystem::path& directory,
+              const std::map<std::string, std::string>& environment = {});
 
   Window window() const { return window_; }
   XConnection& x() { return x_; }

@@ -1,9 +1,14 @@
 // The game in a real X window: real clicks, key presses and close requests, and its pixels against the
 // runner's.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <ostream>
@@ -307,6 +312,44 @@ Lettering lettering(const Frame& runner, const Frame& grabbed, const Area& area)
     }
   }
   return l;
+}
+
+// The real game with SDL's disk audio driver, which writes what the device would play into a file: a
+// fight (jumps, attacks, the fight's music) comes out as sound, not silence.
+TEST(Window, AFightIsHeardThroughTheAudioDevice) {
+  const auto audio = std::filesystem::temp_directory_path() / ("brakmor-audio-" + std::to_string(::getpid()) + ".raw");
+  std::filesystem::remove(audio);
+  const ExpectedFrames expected({Screen::MainMenu, Screen::CharacterSelection, Screen::Fight});
+  GameSession game({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}});
+  const Window w = game.window();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  game.pointer().click(w, kBeginX, kBeginY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::CharacterSelection));
+  game.pointer().click(w, kStartX, kStartY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
+  ASSERT_EQ(focus_on(game.x(), w), w);
+  const auto fight_began = std::filesystem::file_size(audio);
+
+  for (int i = 0; i < 4; ++i) {
+    game.keyboard().tap(kRakAttack, std::chrono::milliseconds(200));
+    game.keyboard().tap("t", std::chrono::milliseconds(300));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // SDL's disk driver announces itself on standard error; the game itself must have nothing to say.
+  EXPECT_EQ(game.game_errors().find("brakmor"), std::string::npos) << game.game_errors();
+
+  // 16-bit stereo as the game asked for; everything written since the fight began.
+  std::ifstream in(audio, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(fight_began));
+  std::vector<std::int16_t> samples(std::filesystem::file_size(audio) / 2 - fight_began / 2);
+  in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+  ASSERT_GT(samples.size(), 48000u * 2) << "under a second of sound for two seconds of fight";
+  double sum = 0;
+  for (std::int16_t s : samples) sum += double(s) * s;
+  const double level = std::sqrt(sum / samples.size());
+  EXPECT_GT(level, 32767 * 0.01) << "the fight came out silent (-40 dBFS or less)";
+  std::filesystem::remove(audio);
 }
 
 TEST(Window, TwoPlayersFightOnTheKeyboardUntilOneWins) {

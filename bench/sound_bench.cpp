@@ -1,0 +1,56 @@
+#include "sound_bench.h"
+
+#include <vector>
+
+#include "fight_driver.h"
+#include "stats.h"
+
+namespace brakmor::bench {
+
+namespace {
+
+constexpr int kWarmUpTicks = 60;
+constexpr int kRounds = 31;
+constexpr int kPerRound = 40;
+
+}  // namespace
+
+SoundResult measure_sound(Game& game, OffscreenFrontend& frontend, SoundPlayer& player, OfflineMix& mix) {
+  game.set_window_size(1200, 800);
+  FightDriver driver(game, frontend);
+  for (int i = 0; i < kWarmUpTicks; ++i) {
+    driver.prepare();
+    driver.tick();
+    player.after_tick(game.sound_cues.started, game.sound_cues.music, game.audio);
+  }
+  std::vector<double> with_rounds, without_rounds, mix_rounds;
+  int effects = 0;
+  for (int r = 0; r < kRounds; ++r) {
+    double with_total = 0, mix_total = 0;
+    for (int i = 0; i < kPerRound; ++i) {
+      driver.prepare();
+      const double start = thread_cpu_ms();
+      driver.tick();
+      player.after_tick(game.sound_cues.started, game.sound_cues.music, game.audio);
+      with_total += thread_cpu_ms() - start;
+      effects += static_cast<int>(game.sound_cues.started.size());
+      const double mix_start = thread_cpu_ms();
+      mix.add_tick(game.sound_cues.started, game.sound_cues.music, game.audio);
+      mix_total += thread_cpu_ms() - mix_start;
+    }
+    with_rounds.push_back(with_total / kPerRound);
+    mix_rounds.push_back(mix_total / kPerRound);
+
+    double without_total = 0;
+    for (int i = 0; i < kPerRound; ++i) {
+      driver.prepare();
+      const double start = thread_cpu_ms();
+      driver.tick();
+      without_total += thread_cpu_ms() - start;
+    }
+    without_rounds.push_back(without_total / kPerRound);
+  }
+  return {median(with_rounds), median(without_rounds), median(mix_rounds), effects};
+}
+
+}  // namespace brakmor::bench

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace brakmor {
+
+// The player's volumes, each 0-100 %, and the mute that M toggles.
+struct AudioSettings {
+  int master = 100;
+  int music = 70;
+  int effects = 100;
+  bool muted = false;
+};
+
+}  // namespace brakmor

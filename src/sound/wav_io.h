@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brakmor {
+
+// A sound file that cannot be read or written; what() names the file and why.
+class SoundFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Interleaved 16-bit frames (left, right) at 48 kHz.
+using Frames = std::vector<std::int16_t>;
+
+// Writes 48 kHz 16-bit stereo WAV holding exactly these samples.
+void write_wav(const std::string& path, const Frames& frames);
+// Reads a WAV file; it must be 48 kHz stereo.
+Frames read_wav(const std::string& path);
+
+}  // namespace brakmor
