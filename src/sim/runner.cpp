@@ -71,7 +71,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     frontend.set_caption_and_icon("Brakmor", game.icon);
     set_up(game, options);
     std::optional<OfflineMix> mix;
-    if (!options.audio_file.empty()) mix.emplace("sounds");
+    if (!options.audio_file.empty()) mix.emplace(data.in("sounds"));
 
     long tick = 0;
     int pointer_x = 0, pointer_y = 0;

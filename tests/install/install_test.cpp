@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/game_files.h"
+#include "sound/sound_names.h"
 #include "game_session.h"
 #include "install_layout.h"
 #include "installed_tree.h"
@@ -41,6 +42,9 @@ TEST(Installed, LaysOutTheGameItsPicturesAndItsDesktopFiles) {
     expected.push_back(tree.share() / "icons" / "hicolor" / folder / "apps" / "brakmor.png");
   }
   for (const std::string& name : every_file_name()) expected.push_back(tree.share() / "brakmor" / "sprites" / name);
+  const std::string sounds = (tree.share() / "brakmor" / "sounds").string();
+  for (std::string_view name : kEffectNames) expected.push_back(effect_file(sounds, name));
+  for (std::string_view name : kMusicNames) expected.push_back(music_file(sounds, name));
   for (const fs::path& file : expected) EXPECT_TRUE(fs::is_regular_file(file)) << file;
 
   // Nothing else of the build: not the generator, not the build's stamp files.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/game_files.h"
+#include "sound/sound_names.h"
 #include "install_layout.h"
 #include "installed_tree.h"
 
@@ -87,6 +88,8 @@ TEST(Package, HoldsTheGameUnderUsrAndNothingElse) {
     expected.insert("/usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
                     "/apps/brakmor.png");
   for (const std::string& name : every_file_name()) expected.insert("/usr/share/brakmor/sprites/" + name);
+  for (std::string_view name : kEffectNames) expected.insert(effect_file("/usr/share/brakmor/sounds", name));
+  for (std::string_view name : kMusicNames) expected.insert(music_file("/usr/share/brakmor/sounds", name));
   EXPECT_EQ(files, expected);
 }
 
