@@ -21,6 +21,7 @@ struct Options {
   std::string trace_file;
   std::vector<Shot> shots;
   std::string script = "-";
+  std::string settings_file;  // empty: the standard keys, and no settings file is read or written
 };
 
 class UsageError : public std::runtime_error {
@@ -30,7 +31,7 @@ class UsageError : public std::runtime_error {
 
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
-    "[--shot TICK:FILE.png ...] [SCRIPT]";
+    "[--shot TICK:FILE.png ...] [--settings FILE] [SCRIPT]";
 
 Options parse_options(const std::vector<std::string>& args);
 
