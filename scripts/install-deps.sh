@@ -9,7 +9,7 @@ packages=(
   libfontconfig-dev libcairo2-dev libpng-dev
   libgtest-dev nlohmann-json3-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool wmctrl x11-utils
+  xvfb xauth xdotool wmctrl x11-utils evilwm
   fonts-urw-base35
 )
 

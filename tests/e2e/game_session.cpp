@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -15,9 +16,18 @@ constexpr auto kWindowLimit = std::chrono::seconds(30);  // the game draws nothi
 
 }  // namespace
 
-GameSession::GameSession()
-    : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()), pointer_(xvfb_.display()), keyboard_(xvfb_.display()) {
+GameSession::GameSession(const SessionSetup& setup)
+    : xvfb_(dir_.path() / "xvfb.log", setup.screen),
+      x_(xvfb_.display()),
+      pointer_(xvfb_.display()),
+      keyboard_(xvfb_.display()) {
+  if (setup.window_manager) start_window_manager();
+  if (setup.settings) {
+    std::filesystem::create_directories(dir_.path() / "config" / "brakmor");
+    std::ofstream(dir_.path() / "config" / "brakmor" / "settings.ini") << *setup.settings;
+  }
   Launch launch;
+  launch.environment["XDG_CONFIG_HOME"] = (dir_.path() / "config").string();
   launch.argv = {BRAKMOR_GAME};
   launch.directory = BRAKMOR_BUILD_DIR;  // where "sprites/" is
   launch.environment["DISPLAY"] = xvfb_.display();
@@ -37,12 +47,41 @@ GameSession::GameSession()
   window_ = *found;
 }
 
+void GameSession::start_window_manager() {
+  Launch launch;
+  // No border, so the game's window keeps its size; X's own "fixed" font, the one every server has.
+  launch.argv = {"evilwm", "-bw", "0", "-fn", "fixed"};
+  launch.environment["DISPLAY"] = xvfb_.display();
+  launch.errors = dir_.path() / "wm.err";
+  window_manager_ = std::make_unique<ChildProcess>(launch);
+  // It announces itself on the root window once it manages the screen.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const Atom check = x_.atom("_NET_SUPPORTING_WM_CHECK");
+  while (std::chrono::steady_clock::now() < deadline) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(x_.get(), x_.root(), check, 0, 1, False, AnyPropertyType, &type, &format, &count, &remaining,
+                       &data);
+    if (data) XFree(data);
+    if (type != None) return;
+    if (window_manager_->wait_for_end(std::chrono::milliseconds(50)))
+      throw std::runtime_error("the window manager ended: " + read_file(dir_.path() / "wm.err"));
+  }
+  throw std::runtime_error("the window manager never took the screen");
+}
+
+std::string GameSession::settings_file() const {
+  return read_file(dir_.path() / "config" / "brakmor" / "settings.ini");
+}
+
 std::string GameSession::game_errors() const { return read_file(dir_.path() / "game.err"); }
 
 std::string GameSession::game_output() const { return read_file(dir_.path() / "game.out"); }
 
 Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated,
-                                   std::chrono::milliseconds limit) {
+                                   std::chrono::milliseconds limit, int slack) {
   Sighting sighting;
   sighting.fewest_differing = SIZE_MAX;
   Frame last;
@@ -57,7 +96,7 @@ Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size
       throw;
     }
     for (const Frame& frame : expected) {
-      sighting.fewest_differing = std::min(sighting.fewest_differing, differing_pixels(last, frame));
+      sighting.fewest_differing = std::min(sighting.fewest_differing, differing_pixels(last, frame, slack));
       if (sighting.fewest_differing <= tolerated) {
         sighting.shown = true;
         return sighting;
