@@ -27,8 +27,7 @@ WindowFrontend::WindowFrontend(KeyBindings keys, bool fullscreen, std::function<
     : keys_(keys), fullscreen_(fullscreen), on_fullscreen_(std::move(on_fullscreen)) {}
 
 WindowFrontend::~WindowFrontend() {
-  texture_.reset();
-  renderer_.reset();
+  presenter_.reset();
   window_.reset();
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -57,11 +56,7 @@ Canvas& WindowFrontend::open_window(int width, int height) {
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow("", place.x, place.y, place.w, place.h, flags));
   if (!window_) throw std::runtime_error(std::string("cannot open the game's window: ") + SDL_GetError());
-  // The graphics card where there is one; SDL's own software renderer where not.
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the game's window: ") + SDL_GetError());
-  make_game_picture(width, height);
+  presenter_ = std::make_unique<ScaledPresenter>(window_.get());
   return canvas_;
 }
 
@@ -90,7 +85,7 @@ Input WindowFrontend::drain() {
   input.button_held = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
   int window_w = 0, window_h = 0;
   SDL_GetWindowSize(window_.get(), &window_w, &window_h);
-  to_game(letterbox(picture_->w, picture_->h, window_w, window_h), picture_->w, picture_->h, input.pointer_x,
+  to_game(ScaledPresenter::shown_in(*picture_, window_w, window_h), picture_->w, picture_->h, input.pointer_x,
           input.pointer_y);
   const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
   for (std::size_t k = 0; k < kKeyCount; ++k) {
@@ -100,20 +95,7 @@ Input WindowFrontend::drain() {
   return input;
 }
 
-void WindowFrontend::present() {
-  SDL_UpdateTexture(texture_.get(), nullptr, picture_->pixels, picture_->pitch);
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &out_w, &out_h);
-  const Area shown = letterbox(picture_->w, picture_->h, out_w, out_h);
-  // At the game's own size nothing is resampled: the window shows the game's pixels as drawn.
-  const bool own_size = shown.w == picture_->w && shown.h == picture_->h;
-  SDL_SetTextureScaleMode(texture_.get(), own_size ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_.get());
-  const SDL_Rect where{shown.x, shown.y, shown.w, shown.h};
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &where);
-  SDL_RenderPresent(renderer_.get());
-}
+void WindowFrontend::present() { presenter_->present(*picture_); }
 
 void WindowFrontend::resize(int width, int height) {
   make_game_picture(width, height);
@@ -135,9 +117,6 @@ void WindowFrontend::make_game_picture(int width, int height) {
   if (!picture_) throw std::runtime_error(std::string("cannot make the game's picture: ") + SDL_GetError());
   SDL_FillRect(picture_.get(), nullptr, 0);
   canvas_.retarget(picture_.get());
-  if (!renderer_) return;
-  texture_.reset(SDL_CreateTexture(renderer_.get(), kPictureFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
-  if (!texture_) throw std::runtime_error(std::string("cannot make the window's picture: ") + SDL_GetError());
 }
 
 Area WindowFrontend::windowed_place() const {

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "igra/frontend.h"
 #include "platform/letterbox.h"
+#include "platform/scaled_presenter.h"
 #include "platform/sdl_handles.h"
 #include "platform/surface_canvas.h"
 #include "settings/key_bindings.h"
@@ -12,9 +14,8 @@
 namespace brakmor {
 
 // The real window: SDL video, events, keyboard and mouse state, and the 20-per-second limiter.
-// The game draws at its own size on a picture of its own; each frame reaches the window through SDL's
-// renderer (the graphics card where there is one), scaled to fill it with the aspect kept and black bars
-// around. F11 and Alt+Enter switch between the window and the whole display.
+// The game draws at its own size on a picture of its own; each frame reaches the window scaled to fill it
+// with the aspect kept (ScaledPresenter). F11 and Alt+Enter switch between the window and the whole display.
 class WindowFrontend final : public Frontend {
  public:
   // `keys` says which keyboard key drives each game key; `fullscreen` is how the window starts;
@@ -45,8 +46,7 @@ class WindowFrontend final : public Frontend {
   std::function<void(bool)> on_fullscreen_;
   bool video_started_ = false;
   WindowPtr window_;
-  RendererPtr renderer_;
-  TexturePtr texture_;
+  std::unique_ptr<ScaledPresenter> presenter_;
   SurfacePtr picture_;
   SurfaceCanvas canvas_;
   std::uint64_t next_tick_ = 0;
