@@ -50,6 +50,8 @@ Canvas& WindowFrontend::open_window(int width, int height) {
     throw std::runtime_error(std::string("no display to open the game's window on: cannot reach ") +
                              (wayland_display ? wayland_display : x_display));
 
+  // The drivers without a screen make up a display size: there is nothing to fit.
+  fit_display_ = driver != "offscreen" && driver != "dummy";
   make_game_picture(width, height);
   const Area place = windowed_place();
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
@@ -98,7 +100,8 @@ Input WindowFrontend::drain() {
 void WindowFrontend::present() { presenter_->present(*picture_); }
 
 void WindowFrontend::resize(int width, int height) {
-  make_game_picture(width, height);
+  // Apply is acted on every tick it is held: the same size again keeps this tick's picture.
+  if (width != picture_->w || height != picture_->h) make_game_picture(width, height);
   if (fullscreen_) return;  // the display stays covered; only the picture in it changes
   place_window();
 }
@@ -122,7 +125,7 @@ void WindowFrontend::make_game_picture(int width, int height) {
 Area WindowFrontend::windowed_place() const {
   const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_.get()), 0) : 0;
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+  if (!fit_display_ || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
     return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), picture_->w,
             picture_->h};
   Area place = fit_within(picture_->w, picture_->h, usable.w, usable.h);

@@ -45,6 +45,7 @@ class WindowFrontend final : public Frontend {
   bool fullscreen_;
   std::function<void(bool)> on_fullscreen_;
   bool video_started_ = false;
+  bool fit_display_ = true;
   WindowPtr window_;
   std::unique_ptr<ScaledPresenter> presenter_;
   SurfacePtr picture_;
