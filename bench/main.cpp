@@ -22,6 +22,7 @@
 #include "sound/mixer_player.h"
 #include "sound/offline_mix.h"
 #include "sound_bench.h"
+#include "scaled_frame.h"
 #include "startup_phases.h"
 #include "stats.h"
 #include "tick_bench.h"
@@ -152,6 +153,26 @@ int main(int argc, char** argv) {
           std::to_string(s.effects) + " effects started; the mixing itself (on SDL's audio thread in " + "the game) " +
           fixed(s.mix_ms, 3) + " ms per 50 ms tick; target ratio <= 1.1: " + verdict(s.with_ms <= 1.1 * s.without_ms));
     }
+    // The fight's picture at 1200 x 800 on a display of another size, as the window shows it. The bench
+    // has no screen: SDL's software renderer on a window of the dummy driver, the game's way where there
+    // is no graphics card.
+    game.set_window_size(1200, 800);
+    game.start_fight();
+    frontend.feed(Input{});
+    game.tick();
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+    const std::pair<int, int> displays[] = {{1920, 1080}, {3840, 2160}};
+    for (const auto& [w, h] : displays) {
+      const ScaledResult s = measure_scaled_frame(*frontend.target(), w, h);
+      const std::string size = std::to_string(w) + "x" + std::to_string(h);
+      figures.push_back({"scaled frame " + size, s.game_ms, s.bare_ms, "ms"});
+      details.push_back("scaled frame " + size + ": the 1200x800 fight picture uploaded, scaled smoothly and " +
+                        "presented by the " + s.renderer + " renderer; baseline SDL_SoftStretchLinear of the " +
+                        "same picture to the same place, surface to surface (thread CPU time, median of 9 " +
+                        "rounds); target ratio <= 1.5: " + verdict(s.game_ms <= 1.5 * s.bare_ms));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
     const HeldPixels held = held_pixels(galleries, game);
     figures.push_back({"peak memory", peak_bytes / kMiB, static_cast<double>(held.total()) / kMiB, "MiB"});

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev nlohmann-json3-dev libbenchmark-dev
   libenet-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool wmctrl x11-utils
+  xvfb xauth xdotool wmctrl x11-utils evilwm
   fonts-urw-base35
   dpkg-dev desktop-file-utils appstream lintian man-db
 )

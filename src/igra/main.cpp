@@ -13,6 +13,8 @@
 #include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
 #include "sound/mixer_player.h"
+#include "settings/settings_file.h"
+#include "settings/settings_store.h"
 
 int main(int argc, char** argv) {
   using namespace brakmor;
@@ -35,14 +37,18 @@ int main(int argc, char** argv) {
   try {
     const DataRoot data = locate_data_root(kGameToData);
     SdlSession sdl;
+    // What is wrong in the settings file is said on standard error, one line each, and never stops the game.
+    SettingsStore settings(standard_settings_path(), std::cerr);
     // Every fighter picture is loaded before anything else, so a bad file stops us before a window opens.
     const Galleries galleries = load_galleries(data.sprites());
-    WindowFrontend window;
+    WindowFrontend window(settings.settings().keys, settings.settings().fullscreen,
+                          [&](bool fullscreen) { settings.change([&](Settings& s) { s.fullscreen = fullscreen; }); });
     SeededRandom random(std::random_device{}());
     StreamOutput output(std::cout);
     // No device or no sound files: one line on standard error, and the game plays on in silence.
     MixerPlayer sound(data.in("sounds"), std::cerr);
     Game game(galleries, {window, random, output, data.sprites(), sound});
+    game.audio = settings.settings().audio;  // the volumes and mute the player kept
     game.run();
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';

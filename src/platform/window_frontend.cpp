@@ -11,14 +11,23 @@ namespace brakmor {
 
 namespace {
 
-constexpr SDL_Scancode kScancodes[kKeyCount] = {
-    SDL_SCANCODE_F,     SDL_SCANCODE_H,    SDL_SCANCODE_T,     SDL_SCANCODE_X,  SDL_SCANCODE_K,
-    SDL_SCANCODE_SPACE, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_M,
-};
+// The same format as the runner's offscreen picture: 32 bits without alpha.
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_RGB888;
+
+bool switches_fullscreen(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return false;
+  const SDL_Scancode s = key.keysym.scancode;
+  const bool enter = s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER;
+  return s == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
 
 }  // namespace
 
+WindowFrontend::WindowFrontend(KeyBindings keys, bool fullscreen, std::function<void(bool)> on_fullscreen)
+    : keys_(keys), fullscreen_(fullscreen), on_fullscreen_(std::move(on_fullscreen)) {}
+
 WindowFrontend::~WindowFrontend() {
+  presenter_.reset();
   window_.reset();
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -40,9 +49,16 @@ Canvas& WindowFrontend::open_window(int width, int height) {
   if ((driver == "offscreen" || driver == "dummy") && !(asked && std::string(asked).find(driver) != std::string::npos))
     throw std::runtime_error(std::string("no display to open the game's window on: cannot reach ") +
                              (wayland_display ? wayland_display : x_display));
-  window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN));
+
+  // The drivers without a screen make up a display size: there is nothing to fit.
+  fit_display_ = driver != "offscreen" && driver != "dummy";
+  make_game_picture(width, height);
+  const Area place = windowed_place();
+  Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+  if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow("", place.x, place.y, place.w, place.h, flags));
   if (!window_) throw std::runtime_error(std::string("cannot open the game's window: ") + SDL_GetError());
-  refresh_target();
+  presenter_ = std::make_unique<ScaledPresenter>(window_.get());
   return canvas_;
 }
 
@@ -65,42 +81,65 @@ Input WindowFrontend::drain() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) input.close_requested = true;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) input.button_pressed = true;
-    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-      const auto* key = std::find(std::begin(kScancodes), std::end(kScancodes), event.key.keysym.scancode);
-      if (key != std::end(kScancodes)) input.key_pressed[static_cast<std::size_t>(key - std::begin(kScancodes))] = true;
-    }
+    if (event.type == SDL_KEYDOWN && switches_fullscreen(event.key)) toggle_fullscreen();
+    // A key pressed and let go within one drain still counts for this tick.
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) keys_.press(event.key.keysym.scancode, input.key_pressed);
   }
   const Uint32 buttons = SDL_GetMouseState(&input.pointer_x, &input.pointer_y);
   input.button_held = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
+  int window_w = 0, window_h = 0;
+  SDL_GetWindowSize(window_.get(), &window_w, &window_h);
+  to_game(ScaledPresenter::shown_in(*picture_, window_w, window_h), picture_->w, picture_->h, input.pointer_x,
+          input.pointer_y);
   const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
-  for (std::size_t k = 0; k < kKeyCount; ++k) input.keys[k] = keyboard[kScancodes[k]] != 0;
-  // The window manager may apply a resize late; pick up the surface of the window as it is now.
-  refresh_target();
+  for (std::size_t k = 0; k < kKeyCount; ++k) {
+    const SDL_Scancode s = keys_.scancode(static_cast<Key>(k));
+    input.keys[k] = s != SDL_SCANCODE_UNKNOWN && keyboard[s] != 0;
+  }
   return input;
 }
 
-void WindowFrontend::present() { SDL_UpdateWindowSurface(window_.get()); }
+void WindowFrontend::present() { presenter_->present(*picture_); }
 
 void WindowFrontend::resize(int width, int height) {
-  SDL_SetWindowSize(window_.get(), width, height);
-  place_on_display(width, height);
-  refresh_target();
+  // Apply is acted on every tick it is held: the same size again keeps this tick's picture.
+  if (width != picture_->w || height != picture_->h) make_game_picture(width, height);
+  if (fullscreen_) return;  // the display stays covered; only the picture in it changes
+  place_window();
 }
 
-// A bigger window grows from its old top-left corner and may reach past the screen's edge; it is put
-// back on its display, centred on each side where it fits there, else against its top or left edge.
-void WindowFrontend::place_on_display(int width, int height) {
-  const int display = SDL_GetWindowDisplayIndex(window_.get());
-  SDL_Rect bounds;
-  if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
-  const auto centred = [](int start, int room, int size) { return size <= room ? start + (room - size) / 2 : start; };
-  SDL_SetWindowPosition(window_.get(), centred(bounds.x, bounds.w, width), centred(bounds.y, bounds.h, height));
+void WindowFrontend::toggle_fullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Back from the whole display, the window takes the game's size again (without a window manager,
+  // nobody else would give it back).
+  if (!fullscreen_) place_window();
+  if (on_fullscreen_) on_fullscreen_(fullscreen_);
 }
 
-void WindowFrontend::refresh_target() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-  if (!surface) throw std::runtime_error(std::string("the window has no drawing surface: ") + SDL_GetError());
-  canvas_.retarget(surface);
+void WindowFrontend::make_game_picture(int width, int height) {
+  picture_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPictureFormat));
+  if (!picture_) throw std::runtime_error(std::string("cannot make the game's picture: ") + SDL_GetError());
+  SDL_FillRect(picture_.get(), nullptr, 0);
+  canvas_.retarget(picture_.get());
+}
+
+Area WindowFrontend::windowed_place() const {
+  const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_.get()), 0) : 0;
+  SDL_Rect usable{};
+  if (!fit_display_ || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), picture_->w,
+            picture_->h};
+  Area place = fit_within(picture_->w, picture_->h, usable.w, usable.h);
+  place.x = usable.x + (usable.w - place.w) / 2;
+  place.y = usable.y + (usable.h - place.h) / 2;
+  return place;
+}
+
+void WindowFrontend::place_window() {
+  const Area place = windowed_place();
+  SDL_SetWindowSize(window_.get(), place.w, place.h);
+  SDL_SetWindowPosition(window_.get(), place.x, place.y);
 }
 
 }  // namespace brakmor

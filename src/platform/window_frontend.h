@@ -1,17 +1,26 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "igra/frontend.h"
+#include "platform/letterbox.h"
+#include "platform/scaled_presenter.h"
 #include "platform/sdl_handles.h"
 #include "platform/surface_canvas.h"
+#include "settings/key_bindings.h"
 
 namespace brakmor {
 
 // The real window: SDL video, events, keyboard and mouse state, and the 20-per-second limiter.
+// The game draws at its own size on a picture of its own; each frame reaches the window scaled to fill it
+// with the aspect kept (ScaledPresenter). F11 and Alt+Enter switch between the window and the whole display.
 class WindowFrontend final : public Frontend {
  public:
-  WindowFrontend() = default;
+  // `keys` says which keyboard key drives each game key; `fullscreen` is how the window starts;
+  // `on_fullscreen` hears of every switch the player makes.
+  explicit WindowFrontend(KeyBindings keys = {}, bool fullscreen = false, std::function<void(bool)> on_fullscreen = {});
   ~WindowFrontend() override;
   WindowFrontend(const WindowFrontend&) = delete;
   WindowFrontend& operator=(const WindowFrontend&) = delete;
@@ -23,12 +32,23 @@ class WindowFrontend final : public Frontend {
   void present() override;
   void resize(int width, int height) override;
 
- private:
-  void refresh_target();
-  void place_on_display(int width, int height);
+  void toggle_fullscreen();
 
+ private:
+  void make_game_picture(int width, int height);
+  // The window at the game's size where that fits the display's usable area, scaled down where it does
+  // not, centred in that area.
+  Area windowed_place() const;
+  void place_window();
+
+  KeyBindings keys_;
+  bool fullscreen_;
+  std::function<void(bool)> on_fullscreen_;
   bool video_started_ = false;
+  bool fit_display_ = true;
   WindowPtr window_;
+  std::unique_ptr<ScaledPresenter> presenter_;
+  SurfacePtr picture_;
   SurfaceCanvas canvas_;
   std::uint64_t next_tick_ = 0;
 };

@@ -25,6 +25,7 @@ struct Options {
   std::optional<AudioSettings> volumes;  // master, music and effects from --volume
   std::vector<Shot> shots;
   std::string script = "-";
+  std::string settings_file;  // empty: the standard keys, and no settings file is read or written
 };
 
 class UsageError : public std::runtime_error {
@@ -34,7 +35,7 @@ class UsageError : public std::runtime_error {
 
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
-    "[--audio FILE.wav] [--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [SCRIPT]";
+    "[--audio FILE.wav] [--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [SCRIPT]";
 
 Options parse_options(const std::vector<std::string>& args);
 

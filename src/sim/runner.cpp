@@ -9,6 +9,7 @@
 #include "platform/data_dirs.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
+#include "settings/settings_file.h"
 #include "sim/trace.h"
 #include "sound/offline_mix.h"
 
@@ -44,6 +45,25 @@ void set_up(Game& game, const Options& options) {
   }
 }
 
+// The keyboard keys each directive holds by name, looked up once; nullopt (with the reason on `err`) when
+// a name is no key.
+std::optional<std::vector<std::vector<SDL_Scancode>>> keyboard_keys_of(const std::vector<Directive>& script,
+                                                                       std::ostream& err) {
+  std::vector<std::vector<SDL_Scancode>> all;
+  for (const Directive& d : script) {
+    std::vector<SDL_Scancode>& held = all.emplace_back();
+    for (const std::string& name : d.keyboard_keys) {
+      const auto scancode = scancode_named(name);
+      if (!scancode) {
+        err << "script:" << d.line << ": unknown key '" << name << "'\n";
+        return std::nullopt;
+      }
+      held.push_back(*scancode);
+    }
+  }
+  return all;
+}
+
 }  // namespace
 
 int run(const Options& options, const std::vector<Directive>& script, std::ostream& out, std::ostream& err) {
@@ -60,6 +80,11 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     err << "brakmor-sim: cannot write the audio to " << options.audio_file << '\n';
     return 2;
   }
+  const auto keyboard_keys = keyboard_keys_of(script, err);
+  if (!keyboard_keys) return 2;
+  // Only a file asked for is read, and the runner never writes it: a run does not depend on who runs it.
+  Settings settings;
+  if (!options.settings_file.empty()) settings = read_settings(options.settings_file, err).settings;
   try {
     const DataRoot data = locate_data_root(kRunnerToData);
     SdlSession sdl;
@@ -75,9 +100,12 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
 
     long tick = 0;
     int pointer_x = 0, pointer_y = 0;
-    for (const Directive& d : script) {
+    for (std::size_t line = 0; line < script.size(); ++line) {
+      const Directive& d = script[line];
       for (long nth = 0; nth < d.count && game.running; ++nth) {
-        frontend.feed(input_for(d, nth, pointer_x, pointer_y));
+        Input input = input_for(d, nth, pointer_x, pointer_y);
+        for (const SDL_Scancode held : (*keyboard_keys)[line]) settings.keys.press(held, input.keys);
+        frontend.feed(input);
         output.lines.clear();
         game.tick();
         ++tick;

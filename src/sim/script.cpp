@@ -1,5 +1,6 @@
 #include "sim/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -38,6 +39,7 @@ Directive read_line(const std::string& text, int line) {
   std::string word;
   words >> word;
   Directive d;
+  d.line = line;
   if (!read_number(std::string_view(word), d.count) || d.count < 1 || d.count > kMaxCount)
     throw ScriptError(
         line, "a line must start with a tick count from 1 to " + std::to_string(kMaxCount) + ", not '" + word + "'");
@@ -51,7 +53,13 @@ Directive read_line(const std::string& text, int line) {
       }
     }
     if (known) continue;
-    if (word[0] == '@')
+    if (word.rfind("key:", 0) == 0) {
+      std::string name = word.substr(4);
+      if (name.empty()) throw ScriptError(line, "key: needs a key's name, as in key:J");
+      // A name with a space ("Left Shift") is written with an underscore in its place.
+      std::replace(name.begin(), name.end(), '_', ' ');
+      d.keyboard_keys.push_back(name);
+    } else if (word[0] == '@')
       read_pointer(word, d, line);
     else if (word == "down")
       d.down = true;

@@ -8,7 +8,7 @@
 
 namespace brakmor::sim {
 
-// One line of a runner script: COUNT [KEY ...] [+KEY ...] [@X,Y] [down] [tap] [close].
+// One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [@X,Y] [down] [tap] [close].
 struct Directive {
   long count = 1;
   std::array<bool, kKeyCount> keys{};
@@ -19,6 +19,10 @@ struct Directive {
   bool down = false;
   bool tap = false;
   bool close = false;
+  // Keyboard keys held by their own names ("J", "Left Shift"): they drive whatever game keys the
+  // settings bind to them.
+  std::vector<std::string> keyboard_keys;
+  int line = 0;
 };
 
 // A script line the runner cannot take; what() reads "script:LINE: reason".

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -19,10 +20,18 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
-std::size_t differing_pixels(const Frame& a, const Frame& b) {
+std::size_t differing_pixels(const Frame& a, const Frame& b, int slack) {
   if (a.width != b.width || a.height != b.height) return std::max(a.pixels.size(), b.pixels.size());
+  auto apart = [slack](std::uint32_t p, std::uint32_t q) {
+    for (int shift : {0, 8, 16}) {
+      const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+      if (d > slack || -d > slack) return true;
+    }
+    return false;
+  };
   std::size_t count = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
+  for (std::size_t i = 0; i < a.pixels.size(); ++i)
+    count += a.pixels[i] != b.pixels[i] && apart(a.pixels[i], b.pixels[i]);
   return count;
 }
 
@@ -30,6 +39,25 @@ frames::Image as_image(const Frame& frame) {
   frames::Image image(frame.width, frame.height);
   for (std::size_t i = 0; i < frame.pixels.size(); ++i) image.pixels[i] = 0xFF000000u | frame.pixels[i];
   return image;
+}
+
+Frame scaled(const Frame& frame, int out_w, int out_h) {
+  // The largest picture with the frame's aspect that fits, centred.
+  int w = out_w, h = static_cast<int>(std::lround(static_cast<double>(out_w) * frame.height / frame.width));
+  if (h > out_h) {
+    h = out_h;
+    w = static_cast<int>(std::lround(static_cast<double>(out_h) * frame.width / frame.height));
+  }
+  const SDL_Rect where{(out_w - w) / 2, (out_h - h) / 2, w, h};
+  Surface from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels.data()), frame.width,
+                                                  frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGB888));
+  Frame out{out_w, out_h, std::vector<std::uint32_t>(static_cast<std::size_t>(out_w) * out_h, 0)};
+  Surface to(
+      SDL_CreateRGBSurfaceWithFormatFrom(out.pixels.data(), out_w, out_h, 32, out_w * 4, SDL_PIXELFORMAT_RGB888));
+  if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), &where) != 0)
+    throw std::runtime_error(std::string("cannot scale a frame: ") + SDL_GetError());
+  for (std::uint32_t& p : out.pixels) p &= 0xFFFFFFu;
+  return out;
 }
 
 Frame load_png(const std::filesystem::path& path) {

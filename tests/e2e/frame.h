@@ -15,8 +15,12 @@ struct Frame {
   std::vector<std::uint32_t> pixels;
 };
 
-// How many pixels differ; frames of different sizes differ everywhere.
-std::size_t differing_pixels(const Frame& a, const Frame& b);
+// How many pixels differ by more than `slack` in some channel; frames of different sizes differ everywhere.
+std::size_t differing_pixels(const Frame& a, const Frame& b, int slack = 0);
+
+// `frame` scaled smoothly to fill `out_w` x `out_h` with its aspect kept, black bars around: what a
+// display of that size should show of it.
+Frame scaled(const Frame& frame, int out_w, int out_h);
 
 // The same pixels, opaque, for the frame oracle's comparisons.
 frames::Image as_image(const Frame& frame);

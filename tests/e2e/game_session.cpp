@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -16,20 +17,30 @@ constexpr auto kWindowLimit = std::chrono::seconds(30);  // the game draws nothi
 
 }  // namespace
 
-// From the build directory, where "sprites/" is, like `make play`.
 GameSession::GameSession(const std::map<std::string, std::string>& environment)
-    : GameSession(BRAKMOR_GAME, BRAKMOR_BUILD_DIR, environment) {}
+    : GameSession(SessionSetup{.environment = environment}) {}
 
-GameSession::GameSession(const std::filesystem::path& program, const std::filesystem::path& directory,
-                         const std::map<std::string, std::string>& environment)
-    : xvfb_(dir_.path() / "xvfb.log"), x_(xvfb_.display()), pointer_(xvfb_.display()), keyboard_(xvfb_.display()) {
+GameSession::GameSession(const std::filesystem::path& program, const std::filesystem::path& directory)
+    : GameSession(SessionSetup{.program = program, .directory = directory}) {}
+
+GameSession::GameSession(const SessionSetup& setup)
+    : xvfb_(dir_.path() / "xvfb.log", setup.screen),
+      x_(xvfb_.display()),
+      pointer_(xvfb_.display()),
+      keyboard_(xvfb_.display()) {
+  if (setup.window_manager) start_window_manager();
+  if (setup.settings) {
+    std::filesystem::create_directories(dir_.path() / "config" / "brakmor");
+    std::ofstream(dir_.path() / "config" / "brakmor" / "settings.ini") << *setup.settings;
+  }
   Launch launch;
-  launch.argv = {program.string()};
-  launch.directory = directory;
+  launch.environment["XDG_CONFIG_HOME"] = (dir_.path() / "config").string();
+  launch.argv = {setup.program.string()};
+  launch.directory = setup.directory;
   launch.environment["DISPLAY"] = xvfb_.display();
   launch.environment["SDL_AUDIODRIVER"] = "dummy";
   launch.environment["SDL_VIDEODRIVER"] = std::nullopt;  // the real X11 driver, whatever the caller set
-  for (const auto& [name, value] : environment) launch.environment[name] = value;
+  for (const auto& [name, value] : setup.environment) launch.environment[name] = value;
   launch.output = dir_.path() / "game.out";
   launch.errors = dir_.path() / "game.err";
   game_ = std::make_unique<ChildProcess>(launch);
@@ -42,6 +53,35 @@ GameSession::GameSession(const std::filesystem::path& program, const std::filesy
                              game_errors());
   }
   window_ = *found;
+}
+
+void GameSession::start_window_manager() {
+  Launch launch;
+  // No border, so the game's window keeps its size; X's own "fixed" font, the one every server has.
+  launch.argv = {"evilwm", "-bw", "0", "-fn", "fixed"};
+  launch.environment["DISPLAY"] = xvfb_.display();
+  launch.errors = dir_.path() / "wm.err";
+  window_manager_ = std::make_unique<ChildProcess>(launch);
+  // It announces itself on the root window once it manages the screen.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const Atom check = x_.atom("_NET_SUPPORTING_WM_CHECK");
+  while (std::chrono::steady_clock::now() < deadline) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(x_.get(), x_.root(), check, 0, 1, False, AnyPropertyType, &type, &format, &count, &remaining,
+                       &data);
+    if (data) XFree(data);
+    if (type != None) return;
+    if (window_manager_->wait_for_end(std::chrono::milliseconds(50)))
+      throw std::runtime_error("the window manager ended: " + read_file(dir_.path() / "wm.err"));
+  }
+  throw std::runtime_error("the window manager never took the screen");
+}
+
+std::string GameSession::settings_file() const {
+  return read_file(dir_.path() / "config" / "brakmor" / "settings.ini");
 }
 
 std::string GameSession::game_errors() const { return read_file(dir_.path() / "game.err"); }
@@ -80,12 +120,12 @@ Sighting GameSession::wait_for(Matches matches, std::chrono::milliseconds limit)
 }
 
 Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated,
-                                   std::chrono::milliseconds limit) {
+                                   std::chrono::milliseconds limit, int slack) {
   std::size_t fewest = SIZE_MAX;
   Sighting sighting = wait_for(
       [&](const Frame& grabbed, Sighting& s) {
         for (const Frame& frame : expected) {
-          fewest = std::min(fewest, differing_pixels(grabbed, frame));
+          fewest = std::min(fewest, differing_pixels(grabbed, frame, slack));
           s.fewest_differing = fewest;
           if (fewest <= tolerated) return true;
         }

@@ -54,10 +54,10 @@ std::string read_display_number(int fd) {
 
 }  // namespace
 
-Xvfb::Xvfb(const std::filesystem::path& log) {
+Xvfb::Xvfb(const std::filesystem::path& log, const std::string& screen) {
   Pipe pipe;
   Launch launch;
-  launch.argv = {"Xvfb",      "-displayfd", std::to_string(pipe.writing()), "-screen", "0", "1920x1080x24",
+  launch.argv = {"Xvfb",      "-displayfd", std::to_string(pipe.writing()), "-screen", "0", screen + "x24",
                  "-nolisten", "tcp"};
   launch.output = log;
   launch.errors = log;

@@ -105,3 +105,44 @@ TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Player one's right moved to J by a settings file: J walks him, H no longer does.
+TEST_F(RunnerTest, AKeyReboundInTheSettingsFileDrivesTheFighter) {
+  std::ofstream(dir / "settings.ini") << "[player1]\nright = J\n";
+  struct Case {
+    const char* settings;
+    const char* script;
+    bool walks;
+  };
+  const Case cases[] = {
+      {"--settings settings.ini", "10 key:J\n", true},
+      {"--settings settings.ini", "10 key:H\n", false},
+      {"--settings settings.ini", "10 H\n", true},  // the game's own key words stay what they were
+      {"", "10 key:J\n", false},
+      {"", "10 key:H\n", true},
+  };
+  for (const Case& c : cases) {
+    const Result r = run_sim(dir, std::string("--fight Rak,Glaid --trace trace.jsonl ") + c.settings, c.script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto t = trace();
+    ASSERT_EQ(t.size(), 10u);
+    EXPECT_EQ(t.back()["p1"]["x"].get<int>() > t.front()["p1"]["x"].get<int>(), c.walks)
+        << c.settings << " / " << c.script;
+  }
+}
+
+TEST_F(RunnerTest, AnUnknownKeyNameOrABadSettingsLineIsSaid) {
+  Result r = run_sim(dir, "", "2\n1 key:NoSuchKey\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "script:2: unknown key 'NoSuchKey'\n");
+  std::ofstream(dir / "settings.ini") << "[player1]\nright = Nowhere\n";
+  r = run_sim(dir, "--settings settings.ini --fight Rak,Glaid --trace trace.jsonl", "10 H\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "settings.ini:2: unknown key 'Nowhere'; player1 right stays H\n");
+  EXPECT_GT(trace().back()["p1"]["x"].get<int>(), 0);
+}
+
+}  // namespace

@@ -79,9 +79,23 @@ TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
   }
 }
 
+TEST(ScriptTest, KeyboardKeysAreHeldByName) {
+  std::istringstream in("2 key:J key:Left_Shift H\n1\n");
+  const auto script = parse_script(in);
+  ASSERT_EQ(script.size(), 2u);
+  EXPECT_EQ(script[0].keyboard_keys, (std::vector<std::string>{"J", "Left Shift"}));
+  EXPECT_TRUE(script[0].keys[static_cast<int>(Key::H)]);
+  EXPECT_EQ(script[0].line, 1);
+  EXPECT_TRUE(script[1].keyboard_keys.empty());
+  EXPECT_EQ(script[1].line, 2);
+  std::istringstream bad("1 key:\n");
+  EXPECT_THROW(parse_script(bad), ScriptError);
+}
+
 TEST(OptionsTest, ReadsEveryOption) {
-  const Options o = parse_options({"--seed", "7", "--size", "1600x900", "--fight", "Rumble,Glaid", "--second",
-                                   "--trace", "t.jsonl", "--shot", "5:a.png", "--shot", "9:b.png", "play.txt"});
+  const Options o =
+      parse_options({"--seed", "7", "--size", "1600x900", "--fight", "Rumble,Glaid", "--second", "--trace", "t.jsonl",
+                     "--shot", "5:a.png", "--shot", "9:b.png", "--settings", "s.ini", "play.txt"});
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.size, (std::pair{1600, 900}));
   EXPECT_EQ(o.fight, (std::pair{0, 2}));
@@ -91,12 +105,13 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.shots[1].tick, 9);
   EXPECT_EQ(o.shots[1].file, "b.png");
   EXPECT_EQ(o.script, "play.txt");
+  EXPECT_EQ(o.settings_file, "s.ini");
 }
 
 TEST(OptionsTest, RejectsBadOptions) {
   const std::vector<std::vector<std::string>> cases = {
       {"--size", "1024x768"}, {"--fight", "Rak"},    {"--fight", "Rak,Ken"}, {"--seed", "x"},    {"--seed"},
-      {"--shot", "a.png"},    {"--shot", "0:a.png"}, {"--frobnicate"},       {"a.txt", "b.txt"},
+      {"--shot", "a.png"},    {"--shot", "0:a.png"}, {"--frobnicate"},       {"a.txt", "b.txt"}, {"--settings"},
   };
   for (const auto& args : cases) EXPECT_THROW(parse_options(args), UsageError) << args[0];
 }

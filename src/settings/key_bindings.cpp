@@ -1,0 +1,30 @@
+#include "settings/key_bindings.h"
+
+#include <SDL_keyboard.h>
+
+namespace brakmor {
+
+KeyBindings::KeyBindings() {
+  scancodes_.fill(SDL_SCANCODE_UNKNOWN);
+  // The keys nobody rebinds keep their own.
+  scancodes_[static_cast<std::size_t>(Key::Space)] = SDL_SCANCODE_SPACE;
+  scancodes_[static_cast<std::size_t>(Key::M)] = SDL_SCANCODE_M;
+  for (const BindableKey& b : kBindableKeys) bind(b.key, b.standard);
+}
+
+void KeyBindings::press(SDL_Scancode held, std::array<bool, kKeyCount>& keys) const {
+  if (held == SDL_SCANCODE_UNKNOWN) return;
+  for (std::size_t k = 0; k < kKeyCount; ++k)
+    if (scancodes_[k] == held) keys[k] = true;
+}
+
+std::optional<SDL_Scancode> scancode_named(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  const SDL_Scancode s = SDL_GetScancodeFromName(name.c_str());
+  if (s == SDL_SCANCODE_UNKNOWN) return std::nullopt;
+  return s;
+}
+
+std::string name_of(SDL_Scancode s) { return SDL_GetScancodeName(s); }
+
+}  // namespace brakmor
