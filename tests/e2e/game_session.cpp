@@ -17,11 +17,28 @@ constexpr auto kWindowLimit = std::chrono::seconds(30);  // the game draws nothi
 
 }  // namespace
 
+namespace {
+
+SessionSetup with_environment(const std::map<std::string, std::string>& environment) {
+  SessionSetup setup;
+  setup.environment = environment;
+  return setup;
+}
+
+SessionSetup elsewhere(const std::filesystem::path& program, const std::filesystem::path& directory) {
+  SessionSetup setup;
+  setup.program = program;
+  setup.directory = directory;
+  return setup;
+}
+
+}  // namespace
+
 GameSession::GameSession(const std::map<std::string, std::string>& environment)
-    : GameSession(SessionSetup{.environment = environment}) {}
+    : GameSession(with_environment(environment)) {}
 
 GameSession::GameSession(const std::filesystem::path& program, const std::filesystem::path& directory)
-    : GameSession(SessionSetup{.program = program, .directory = directory}) {}
+    : GameSession(elsewhere(program, directory)) {}
 
 GameSession::GameSession(const SessionSetup& setup)
     : xvfb_(dir_.path() / "xvfb.log", setup.screen),
