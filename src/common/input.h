@@ -5,8 +5,11 @@
 namespace brakmor {
 
 // The keys the game reads; nothing else on the keyboard matters to it.
-enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up };
-inline constexpr std::size_t kKeyCount = 9;
+// Down, Return and Escape drive the menus and the pause; they came later, so they stand last.
+enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, Down, Return, Escape };
+inline constexpr std::size_t kKeyCount = 12;
+// Pad seats: the first pad drives player one, the second the second player.
+inline constexpr std::size_t kSeatCount = 2;
 
 // What the outside world looks like for one tick, taken right after the event queue is drained.
 // The window fills it from SDL, the runner and the tests from a script, so the rules never touch SDL.
@@ -17,6 +20,10 @@ struct Input {
   int pointer_x = 0;
   int pointer_y = 0;
   bool close_requested = false;  // a window-close request arrived during the drain
+  bool focus_lost = false;       // the window lost the input focus during the drain
+  // A seat's pad was unplugged / a pad took a seat during the drain. A seated pad fills `keys` itself.
+  std::array<bool, kSeatCount> seat_emptied{};
+  std::array<bool, kSeatCount> seat_filled{};
 
   bool down(Key k) const { return keys[static_cast<std::size_t>(k)]; }
   // A quick tap can press and release within one drain; it still counts as down for this tick,

@@ -1,6 +1,7 @@
 #include "platform/window_frontend.h"
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +14,14 @@ namespace {
 
 constexpr SDL_Scancode kScancodes[kKeyCount] = {
     SDL_SCANCODE_F,     SDL_SCANCODE_H,    SDL_SCANCODE_T,     SDL_SCANCODE_X,  SDL_SCANCODE_K,
-    SDL_SCANCODE_SPACE, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP,
+    SDL_SCANCODE_SPACE, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP,    SDL_SCANCODE_DOWN,
+    SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE,
 };
 
 }  // namespace
 
 WindowFrontend::~WindowFrontend() {
+  pads_.reset();
   window_.reset();
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -43,6 +46,8 @@ Canvas& WindowFrontend::open_window(int width, int height) {
   window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN));
   if (!window_) throw std::runtime_error(std::string("cannot open the game's window: ") + SDL_GetError());
   refresh_target();
+  // Pads already plugged in are announced as arrivals in the first drain.
+  pads_ = std::make_unique<PadSeats>(std::cerr);
   return canvas_;
 }
 
@@ -65,11 +70,16 @@ Input WindowFrontend::drain() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) input.close_requested = true;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) input.button_pressed = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.focus_lost = true;
+    pads_->handle(event, input);
   }
   const Uint32 buttons = SDL_GetMouseState(&input.pointer_x, &input.pointer_y);
   input.button_held = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
   const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
   for (std::size_t k = 0; k < kKeyCount; ++k) input.keys[k] = keyboard[kScancodes[k]] != 0;
+  // The number pad's Enter chooses as Return does.
+  if (keyboard[SDL_SCANCODE_KP_ENTER]) input.keys[static_cast<std::size_t>(Key::Return)] = true;
+  pads_->fill(input, pad_mode_);
   // The window manager may apply a resize late; pick up the surface of the window as it is now.
   refresh_target();
   return input;

@@ -1,14 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "igra/frontend.h"
+#include "pads/pad_seats.h"
 #include "platform/sdl_handles.h"
 #include "platform/surface_canvas.h"
 
 namespace brakmor {
 
-// The real window: SDL video, events, keyboard and mouse state, and the 20-per-second limiter.
+// The real window: SDL video, events, keyboard, mouse and pads, and the 20-per-second limiter.
 class WindowFrontend final : public Frontend {
  public:
   WindowFrontend() = default;
@@ -20,6 +22,7 @@ class WindowFrontend final : public Frontend {
   void set_caption_and_icon(const std::string& caption, const Picture& icon) override;
   void wait_frame() override;
   Input drain() override;
+  void set_pad_mode(PadMode mode) override { pad_mode_ = mode; }
   void present() override;
   void resize(int width, int height) override;
 
@@ -30,6 +33,8 @@ class WindowFrontend final : public Frontend {
   WindowPtr window_;
   SurfaceCanvas canvas_;
   std::uint64_t next_tick_ = 0;
+  std::unique_ptr<PadSeats> pads_;
+  PadMode pad_mode_ = PadMode::Menu;
 };
 
 }  // namespace brakmor

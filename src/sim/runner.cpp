@@ -1,12 +1,14 @@
 #include "sim/runner.h"
 
 #include <fstream>
+#include <memory>
 #include <ostream>
 
 #include "igra/game.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "sim/trace.h"
+#include "sim/virtual_pads.h"
 
 namespace brakmor::sim {
 
@@ -59,11 +61,27 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     Game game(galleries, {frontend, random, output});
     frontend.set_caption_and_icon("Brakmor", game.icon);
     set_up(game, options);
+    // Only a script with pads starts the pad service, and it takes no pad but the script's own.
+    std::unique_ptr<PadSeats> pads;
+    std::unique_ptr<VirtualPads> virtual_pads;
+    if (uses_pads(script)) {
+      pads = std::make_unique<PadSeats>(err, true);
+      if (!pads->running()) return 1;
+      frontend.attach_pads(*pads);
+      virtual_pads = std::make_unique<VirtualPads>();
+    }
 
     long tick = 0;
     int pointer_x = 0, pointer_y = 0;
     for (const Directive& d : script) {
       for (long nth = 0; nth < d.count && game.running; ++nth) {
+        if (virtual_pads) {
+          for (std::size_t n = 0; n < kScriptPads; ++n) {
+            if (nth == 0 && d.unplug[n]) virtual_pads->unplug(n);
+            if (nth == 0 && d.plug[n]) virtual_pads->plug(n);
+          }
+          virtual_pads->hold(d);
+        }
         frontend.feed(input_for(d, nth, pointer_x, pointer_y));
         output.lines.clear();
         game.tick();

@@ -50,6 +50,9 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   j["bg_x"] = game.camera ? nlohmann::ordered_json(game.camera->bg_x) : nlohmann::ordered_json(nullptr);
   j["p1"] = game.mycharacter ? trace_fighter(*game.mycharacter) : nlohmann::ordered_json(nullptr);
   j["p2"] = game.hischaracter ? trace_fighter(*game.hischaracter) : nlohmann::ordered_json(nullptr);
+  j["paused"] = game.paused;
+  const std::string highlight = game.highlighted_entry();
+  j["highlight"] = highlight.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(highlight);
   return j;
 }
 
