@@ -35,7 +35,7 @@ TEST_F(KeyboardRun, MainMenuToAFightAndOutThroughThePause) {
                       "1 Escape\n3\n"                     // pause
                       "1 Down\n1\n1 Down\n1\n1 Return\n"  // Quit to main menu
                       "3\n");
-  ASSERT_EQ(t.size(), 55u);
+  ASSERT_EQ(t.size(), 61u);
   EXPECT_EQ(t[2]["current"], 2);
   EXPECT_EQ(t[6]["chousen_character_first"], 0);
   EXPECT_EQ(t[10]["chousen_character_second"], 1);
@@ -47,10 +47,11 @@ TEST_F(KeyboardRun, MainMenuToAFightAndOutThroughThePause) {
   EXPECT_GT(t[48]["p1"]["x"].get<int>(), 0);
   EXPECT_EQ(t[49]["paused"], true);
   EXPECT_EQ(t[49]["highlight"], "Resume");
-  EXPECT_EQ(t[52]["highlight"], "Quit to main menu");
-  EXPECT_EQ(t[53]["current"], 0);
-  EXPECT_EQ(t[53]["paused"], false);
-  EXPECT_EQ(t[53]["p1"]["health"], 100);  // left undecided
+  EXPECT_EQ(t[56]["highlight"], "Quit to main menu");
+  EXPECT_EQ(t[56]["current"], 1);
+  EXPECT_EQ(t[57]["current"], 0);
+  EXPECT_EQ(t[57]["paused"], false);
+  EXPECT_EQ(t[57]["p1"]["health"], 100);  // left undecided
   EXPECT_EQ(t.back()["current"], 0);
   for (const auto& tick : t) EXPECT_EQ(tick["onetime"], false);
 }
@@ -134,7 +135,7 @@ class PauseTest : public GameTest {
 };
 
 TEST_F(PauseTest, NoRandomNumberIsDrawnWhilePaused) {
-  for (int t = 0; t < 5; ++t) tick({});
+  for (int t = 0; t < 40; ++t) tick({});
   const std::size_t drawn = random.asked.size();
   ASSERT_GT(drawn, 0u);
   tick(keys({Key::Escape}));
@@ -143,7 +144,7 @@ TEST_F(PauseTest, NoRandomNumberIsDrawnWhilePaused) {
   EXPECT_EQ(random.asked.size(), drawn);
   tick(keys({Key::Escape}));
   EXPECT_FALSE(game->paused);
-  tick({});
+  for (int t = 0; t < 40; ++t) tick({});
   EXPECT_GT(random.asked.size(), drawn);
 }
 

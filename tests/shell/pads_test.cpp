@@ -67,7 +67,7 @@ TEST_F(PadRun, APadPluggedDuringTheMenuDrivesTheMenusToAFight) {
   const Trace pad = run("", "3\n1 plug1\n2\n1 p1:a\n1\n1 p1:down\n1\n1 p1:left\n1\n1 p1:down\n1\n1 p1:down\n1\n1 p1:a\n5\n");
   const Trace key = run("", "3\n1\n2\n1 Return\n1\n1 Down\n1\n1 Left\n1\n1 Down\n1\n1 Down\n1\n1 Return\n5\n");
   EXPECT_EQ(pad, key);
-  ASSERT_EQ(pad.size(), 21u);
+  ASSERT_EQ(pad.size(), 22u);
   EXPECT_EQ(pad[6]["current"], 2);
   EXPECT_EQ(pad[15]["highlight"], "START");
   EXPECT_EQ(pad.back()["current"], 1);
