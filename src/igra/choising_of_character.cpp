@@ -105,7 +105,8 @@ void Game::draw_selection_arrow() {
     case kSelectionFirst:
     case kSelectionSecond: {
       const int cell = highlight == kSelectionFirst ? 100 : width - 500;
-      words = &text_surface(kRoster[highlight == kSelectionFirst ? chousen_character_first : chousen_character_second].name);
+      words = &text_surface(
+          kRoster[highlight == kSelectionFirst ? chousen_character_first : chousen_character_second].name);
       x = cell + 100;
       y = 500;
       break;

@@ -90,20 +90,20 @@ class Game {
 
   // Menus by keyboard and pad. The keys move a highlight over a screen's entries and act on it as a
   // click on that entry would; whichever of keys and mouse moved last places the arrow.
-  int highlight = 0;                // index of the entry the keys point at
-  int highlight_screen = -1;        // the screen `highlight` belongs to; another screen starts afresh
-  bool keys_place_arrow = false;    // the keys, not the mouse, moved last
+  int highlight = 0;                          // index of the entry the keys point at
+  int highlight_screen = -1;                  // the screen `highlight` belongs to; another screen starts afresh
+  bool keys_place_arrow = false;              // the keys, not the mouse, moved last
   std::array<bool, kKeyCount> keys_before{};  // the keys as the previous tick saw them
   int pointer_x_before = 0;
   int pointer_y_before = 0;
 
   // The pause of a fight: no rule runs, the frame stays dimmed under a small menu.
   bool paused = false;
-  bool showing_controls = false;    // the pause's Controls page
-  int pause_entry = 0;              // Resume, Controls, Quit to main menu
+  bool showing_controls = false;                   // the pause's Controls page
+  int pause_entry = 0;                             // Resume, Controls, Quit to main menu
   std::array<bool, kSeatCount> waiting_for_pad{};  // paused because this seat's pad was unplugged
-  int fight_ticks = 0;              // ticks the fight has run, for the controls shown at its start
-  Picture veil;                     // the dimming over a paused frame, made at the window's size
+  int fight_ticks = 0;                             // ticks the fight has run, for the controls shown at its start
+  Picture veil;                                    // the dimming over a paused frame, made at the window's size
 
  private:
   Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);

@@ -12,14 +12,10 @@ constexpr int kEntryWidth = 500;
 
 constexpr TextStyle kPageStyle{28, 255, 255, 255};
 constexpr const char* kControlsLines[] = {
-    "Player one: F left, H right, T jump, X attack",
-    "Second player: Left, Right, Up jump, K attack",
-    "Pads: the first is player one, the second",
-    "the second player. D-pad or left stick walks,",
-    "up or B jumps, A or X attacks, Start pauses.",
-    "Menus: arrows or d-pad move, Return, Space",
-    "or A chooses, Escape or B goes back.",
-    "Escape or Start pauses and resumes a fight.",
+    "Player one: F left, H right, T jump, X attack", "Second player: Left, Right, Up jump, K attack",
+    "Pads: the first is player one, the second",     "the second player. D-pad or left stick walks,",
+    "up or B jumps, A or X attacks, Start pauses.",  "Menus: arrows or d-pad move, Return, Space",
+    "or A chooses, Escape or B goes back.",          "Escape or Start pauses and resumes a fight.",
 };
 
 }  // namespace
@@ -58,7 +54,8 @@ void Game::paused_fight(const Picture& bg, bool take_input) {
 
   if (showing_controls) {
     draw_controls_page();
-    if (take_input && (fresh(Key::Escape) || fresh(Key::Return) || fresh(Key::Space) || (input.left_button() && !onetime)))
+    if (take_input &&
+        (fresh(Key::Escape) || fresh(Key::Return) || fresh(Key::Space) || (input.left_button() && !onetime)))
       showing_controls = false;
   } else {
     draw_pause_menu(take_input);

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <limits>
 #include <optional>
-#include <utility>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace brakmor::sim {
 
@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view kKeyNames[kKeyCount] = {"F",    "H",     "T",  "X",    "K",      "Space",
                                                    "Left", "Right", "Up", "Down", "Return", "Escape"};
-constexpr std::string_view kPadButtonNames[kScriptPadButtons] = {"up", "down", "left",  "right", "a",
-                                                                 "b",  "x",    "y",     "start", "back"};
+constexpr std::string_view kPadButtonNames[kScriptPadButtons] = {"up", "down", "left", "right", "a",
+                                                                 "b",  "x",    "y",    "start", "back"};
 
 // "1" or "2" as a pad's index, or none.
 std::optional<std::size_t> pad_number(std::string_view text) {
@@ -24,7 +24,8 @@ std::optional<std::size_t> pad_number(std::string_view text) {
 
 // plugN, unplugN or pN:BUTTON; false for any other word.
 bool read_pad_word(const std::string& word, Directive& d, int line) {
-  for (auto [prefix, flags] : {std::pair{std::string_view("plug"), &d.plug}, std::pair{std::string_view("unplug"), &d.unplug}}) {
+  for (auto [prefix, flags] :
+       {std::pair{std::string_view("plug"), &d.plug}, std::pair{std::string_view("unplug"), &d.unplug}}) {
     if (word.rfind(prefix, 0) != 0) continue;
     const auto n = pad_number(std::string_view(word).substr(prefix.size()));
     if (!n) throw ScriptError(line, "pads are numbered 1 and 2, not '" + word + "'");

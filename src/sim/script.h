@@ -23,8 +23,8 @@ struct Directive {
   bool down = false;
   bool tap = false;
   bool close = false;
-  std::array<bool, kScriptPads> plug{};    // attach pad N in the first tick
-  std::array<bool, kScriptPads> unplug{};  // detach pad N in the first tick
+  std::array<bool, kScriptPads> plug{};                                        // attach pad N in the first tick
+  std::array<bool, kScriptPads> unplug{};                                      // detach pad N in the first tick
   std::array<std::array<bool, kScriptPadButtons>, kScriptPads> pad_buttons{};  // held during every tick
 };
 

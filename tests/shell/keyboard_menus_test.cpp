@@ -26,7 +26,7 @@ class KeyboardRun : public SimDir {
 TEST_F(KeyboardRun, MainMenuToAFightAndOutThroughThePause) {
   const Trace t = run("",
                       "2\n"
-                      "1 Return\n"  // Begin the fight
+                      "1 Return\n"                        // Begin the fight
                       "1\n1 Left\n1\n1 Left\n"            // player one: Rak, Glaid, Rumble
                       "1\n1 Down\n1\n1 Right\n"           // the opponent: Glaid down to Rak
                       "1\n1 Down\n1\n1 Return\n"          // the switch: Second player
@@ -57,11 +57,12 @@ TEST_F(KeyboardRun, MainMenuToAFightAndOutThroughThePause) {
 }
 
 TEST_F(KeyboardRun, SettingsSizeAndApplyThenEscapeBack) {
-  const Trace t = run("", "1 Down\n1 Return\n"  // Settings
-                          "1 Right\n1\n1 Right\n"  // [1200, 800], [1600, 900]
-                          "1 Down\n1 Return\n"     // Apply
-                          "1 Left\n"               // nothing on Apply
-                          "1 Escape\n2\n");
+  const Trace t = run("",
+                      "1 Down\n1 Return\n"     // Settings
+                      "1 Right\n1\n1 Right\n"  // [1200, 800], [1600, 900]
+                      "1 Down\n1 Return\n"     // Apply
+                      "1 Left\n"               // nothing on Apply
+                      "1 Escape\n2\n");
   ASSERT_EQ(t.size(), 11u);
   EXPECT_EQ(t[1]["current"], 4);
   EXPECT_EQ(t[4]["turn_for_width_and_height"], 2);

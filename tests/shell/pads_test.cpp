@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Fight, PadButtons, ::testing::ValuesIn(kPadAgainstKey),
 
 // The menus by pad: d-pad moves the highlight, A chooses, as Down and Return do.
 TEST_F(PadRun, APadPluggedDuringTheMenuDrivesTheMenusToAFight) {
-  const Trace pad = run("", "3\n1 plug1\n2\n1 p1:a\n1\n1 p1:down\n1\n1 p1:left\n1\n1 p1:down\n1\n1 p1:down\n1\n1 p1:a\n5\n");
+  const Trace pad =
+      run("", "3\n1 plug1\n2\n1 p1:a\n1\n1 p1:down\n1\n1 p1:left\n1\n1 p1:down\n1\n1 p1:down\n1\n1 p1:a\n5\n");
   const Trace key = run("", "3\n1\n2\n1 Return\n1\n1 Down\n1\n1 Left\n1\n1 Down\n1\n1 Down\n1\n1 Return\n5\n");
   EXPECT_EQ(pad, key);
   ASSERT_EQ(pad.size(), 22u);
@@ -76,8 +77,9 @@ TEST_F(PadRun, APadPluggedDuringTheMenuDrivesTheMenusToAFight) {
 
 // Seats: pad 1 unplugged from player one's seat, pad 2 keeps the second; pad 1 back takes the free seat.
 TEST_F(PadRun, UnpluggedMidFightReleasesThePlayerAndPausesUntilItIsBack) {
-  const Trace t = run("--fight Rak,Glaid --second",
-                      "1 plug1 plug2\n10 p1:right p2:left\n1 unplug1 p2:left\n20 p2:left\n1 plug1 p1:right\n5 p1:right\n");
+  const Trace t =
+      run("--fight Rak,Glaid --second",
+          "1 plug1 plug2\n10 p1:right p2:left\n1 unplug1 p2:left\n20 p2:left\n1 plug1 p1:right\n5 p1:right\n");
   ASSERT_EQ(t.size(), 38u);
   EXPECT_FALSE(t[10]["paused"]);
   const int x_before = t[10]["p1"]["x"];
