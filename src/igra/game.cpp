@@ -67,11 +67,18 @@ void Game::run() {
 void Game::tick() {
   services.frontend.wait_frame();
   mouse_block();
+  // Like the click guard, the keys and the pointer as the last tick left them, for fresh presses and
+  // for telling whether the mouse moved.
+  for (std::size_t k = 0; k < kKeyCount; ++k) keys_before[k] = input.down(static_cast<Key>(k));
+  pointer_x_before = input.pointer_x;
+  pointer_y_before = input.pointer_y;
+  services.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
   input = services.frontend.drain();
   if (input.close_requested) running = false;
   sound_cues.begin_tick();
   if (input.down(Key::M) && !mute_key_held) audio.muted = !audio.muted;
   mute_key_held = input.down(Key::M);
+  if (pointer_moved()) keys_place_arrow = false;
 
   // The screen-code table, tested in this order; an unknown code runs nothing.
   struct ScreenEntry {

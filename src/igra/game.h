@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,9 @@ class Game {
   void start_fight();
   // The music that should play after this tick: the menus', the fight's while it runs, none after.
   void choose_music();
+  // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
+  // (and on a running fight, which has no menu).
+  std::string highlighted_entry() const;
 
   const Galleries& galleries;
   GameServices services;
@@ -94,6 +98,22 @@ class Game {
   SoundCues sound_cues;
   AudioSettings audio;
   bool mute_key_held = false;
+  // Menus by keyboard and pad. The keys move a highlight over a screen's entries and act on it as a
+  // click on that entry would; whichever of keys and mouse moved last places the arrow.
+  int highlight = 0;                          // index of the entry the keys point at
+  int highlight_screen = -1;                  // the screen `highlight` belongs to; another screen starts afresh
+  bool keys_place_arrow = false;              // the keys, not the mouse, moved last
+  std::array<bool, kKeyCount> keys_before{};  // the keys as the previous tick saw them
+  int pointer_x_before = 0;
+  int pointer_y_before = 0;
+
+  // The pause of a fight: no rule runs, the frame stays dimmed under a small menu.
+  bool paused = false;
+  bool showing_controls = false;                   // the pause's Controls page
+  int pause_entry = 0;                             // Resume, Controls, Quit to main menu
+  std::array<bool, kSeatCount> waiting_for_pad{};  // paused because this seat's pad was unplugged
+  int fight_ticks = 0;                             // ticks the fight has run, for the controls shown at its start
+  Picture veil;                                    // the dimming over a paused frame, made at the window's size
 
  private:
   Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);
@@ -103,6 +123,25 @@ class Game {
   // A guarded control acts once per press: only while the button is down and was up at the last tick.
   bool clicked_guarded(int left, int right, int top, int bottom) const;
   bool held_on(int left, int right, int top, int bottom) const;
+
+  // A key acts on a fresh press only: one still held from the previous tick (from another screen,
+  // say) does nothing, as the click guard does for the mouse.
+  bool fresh(Key k) const;
+  bool pointer_moved() const;
+  // Starts the highlight afresh on a screen not shown at the last tick.
+  void enter_menu_screen();
+  // Moves the highlight on Up / Down over `count` entries, round the ends; true when it moved.
+  bool step_highlight(int& entry, int count);
+  void draw_fight_scene(const Picture& bg);
+  void draw_controls_hint(int alpha);
+  void pause_fight();
+  void resume_fight();
+  // The paused fight screen: the last frame dimmed, the pause menu or its Controls page.
+  void paused_fight(const Picture& bg, bool take_input);
+  void draw_pause_menu(bool take_input);
+  void draw_controls_page();
+  void toggle_opponent();
+  void draw_selection_arrow();
 };
 
 }  // namespace brakmor

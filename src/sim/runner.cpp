@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <optional>
+#include <memory>
 #include <ostream>
 
 #include "igra/game.h"
@@ -12,6 +13,7 @@
 #include "settings/settings_file.h"
 #include "sim/trace.h"
 #include "sound/offline_mix.h"
+#include "sim/virtual_pads.h"
 
 namespace brakmor::sim {
 
@@ -97,12 +99,28 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     set_up(game, options);
     std::optional<OfflineMix> mix;
     if (!options.audio_file.empty()) mix.emplace(data.in("sounds"));
+    // Only a script with pads starts the pad service, and it takes no pad but the script's own.
+    std::unique_ptr<PadSeats> pads;
+    std::unique_ptr<VirtualPads> virtual_pads;
+    if (uses_pads(script)) {
+      pads = std::make_unique<PadSeats>(err, true);
+      if (!pads->running()) return 1;
+      frontend.attach_pads(*pads);
+      virtual_pads = std::make_unique<VirtualPads>();
+    }
 
     long tick = 0;
     int pointer_x = 0, pointer_y = 0;
     for (std::size_t line = 0; line < script.size(); ++line) {
       const Directive& d = script[line];
       for (long nth = 0; nth < d.count && game.running; ++nth) {
+        if (virtual_pads) {
+          for (std::size_t n = 0; n < kScriptPads; ++n) {
+            if (nth == 0 && d.unplug[n]) virtual_pads->unplug(n);
+            if (nth == 0 && d.plug[n]) virtual_pads->plug(n);
+          }
+          virtual_pads->hold(d);
+        }
         Input input = input_for(d, nth, pointer_x, pointer_y);
         for (const SDL_Scancode held : (*keyboard_keys)[line]) settings.keys.press(held, input.keys);
         frontend.feed(input);

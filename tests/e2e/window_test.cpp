@@ -326,6 +326,8 @@ TEST(Window, AFightIsHeardThroughTheAudioDevice) {
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
   game.pointer().click(w, kBeginX, kBeginY);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::CharacterSelection));
+  // Two players, whose fight the runner can draw for the check that it began.
+  game.pointer().click(w, kOpponentX, kOpponentY);
   game.pointer().click(w, kStartX, kStartY);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
   ASSERT_EQ(focus_on(game.x(), w), w);
@@ -527,6 +529,38 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
   }
   EXPECT_EQ(jumps, 6);
+
+// The menus by the real keyboard alone, the pointer resting over no control: Return begins, Down three
+// times reaches START, Return starts Rak against the computer's Glaid; Escape pauses the fight, Down
+// twice and Return quit it to the main menu, where the keys' arrow stands on "Begin the fight".
+TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
+  const std::string start_by_keys =
+      "1 " + at(kRestX, kRestY) + "\n1 Return\n1\n1 Down\n1\n1 Down\n1\n1 Down\n1\n1 Return\n";
+  const std::string pause_by_keys = start_by_keys + "5\n1 Escape\n2\n";
+  const std::string quit_by_keys = pause_by_keys + "1 Down\n1\n1 Down\n1\n1 Return\n2\n";
+  const ExpectedFrames expected({Screen::MainMenu, Screen::Fight});
+  auto paused = std::async(std::launch::async, [&] { return runner_frames(pause_by_keys, {18}); });
+  auto quit = std::async(std::launch::async, [&] { return runner_frames(quit_by_keys, {25}); });
+  GameSession game;
+  const Window w = game.window();
+  const Keyboard& keys = game.keyboard();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  ASSERT_EQ(focus_on(game.x(), w), w);
+
+  const auto press = [&](const std::string& key) { keys.tap(key, std::chrono::milliseconds(150)); };
+  for (const char* key : {"Return", "Down", "Down", "Down", "Return"}) press(key);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
+
+  press("Escape");
+  const Sighting pause_shown = game.wait_to_show(paused.get(), kFightTolerance);
+  ASSERT_TRUE(pause_shown.shown) << "no pause menu; fewest differing pixels " << pause_shown.fewest_differing << "; "
+                                 << pause_shown.note;
+  for (const char* key : {"Down", "Down", "Return"}) press(key);
+  const Sighting menu_shown = game.wait_to_show(quit.get());
+  ASSERT_TRUE(menu_shown.shown) << "not back on the main menu; fewest differing pixels " << menu_shown.fewest_differing
+                                << "; " << menu_shown.note;
+
   request_close(game.x(), w);
   expect_clean_end(game);
 }

@@ -1,0 +1,111 @@
+#include "igra/game.h"
+#include "igra/menu_entries.h"
+#include "platform/veil.h"
+
+namespace brakmor {
+
+namespace {
+
+constexpr std::uint8_t kVeilOpacity = 150;
+constexpr int kEntryTop = 300;  // the first entry; each next one 100 pixels lower
+constexpr int kEntryWidth = 500;
+
+constexpr TextStyle kPageStyle{28, 255, 255, 255};
+constexpr const char* kControlsLines[] = {
+    "Player one: F left, H right, T jump, X attack", "Second player: Left, Right, Up jump, K attack",
+    "Pads: the first is player one, the second",     "the second player. D-pad or left stick walks,",
+    "up or B jumps, A or X attacks, Start pauses.",  "Menus: arrows or d-pad move, Return, Space",
+    "or A chooses, Escape or B goes back.",          "Escape or Start pauses and resumes a fight.",
+};
+
+}  // namespace
+
+void Game::pause_fight() {
+  paused = true;
+  showing_controls = false;
+  pause_entry = kPauseResume;
+}
+
+void Game::resume_fight() {
+  paused = false;
+  showing_controls = false;
+  waiting_for_pad = {};
+}
+
+void Game::paused_fight(const Picture& bg, bool take_input) {
+  // The frame as the fight left it: the fighters are drawn where they stand, nothing moves.
+  draw_fight_scene(bg);
+  const Fighter& me = *mycharacter;
+  const Fighter& him = *hischaracter;
+  if (me.health <= 0 || him.health <= 0) {
+    screen.draw(text_surface((me.health <= 0 ? him : me).name + "  wins"), width / 2 - 100, 0);
+    screen.draw(text_surface("Press space to continue"), width / 2 - 300, 600);
+  }
+  if (veil.width() != width || veil.height() != height) veil = veil_picture(width, height, kVeilOpacity);
+  screen.draw(veil, 0, 0);
+
+  // A fighter's pad back in its seat lets the fight go on from the next tick.
+  bool waited = false, still_waiting = false;
+  for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+    waited = waited || waiting_for_pad[seat];
+    if (input.seat_filled[seat]) waiting_for_pad[seat] = false;
+    still_waiting = still_waiting || waiting_for_pad[seat];
+  }
+
+  if (showing_controls) {
+    draw_controls_page();
+    if (take_input &&
+        (fresh(Key::Escape) || fresh(Key::Return) || fresh(Key::Space) || (input.left_button() && !onetime)))
+      showing_controls = false;
+  } else {
+    draw_pause_menu(take_input);
+  }
+  if (waited && !still_waiting) resume_fight();
+  services.frontend.present();
+}
+
+void Game::draw_pause_menu(bool take_input) {
+  const int left = width / 2 - 200;
+  screen.draw(text_surface("Paused"), width / 2 - 100, 150);
+  // The mouse points as on the main menu; a guarded click acts once per press.
+  int clicked = -1;
+  for (int e = 0; e < entry_count(kPauseEntries); ++e) {
+    const int top = kEntryTop + 100 * e;
+    screen.draw(text_surface(kPauseEntries[e]), left, top);
+    if (!take_input) continue;
+    if (pointer_moved() && pointer_in(left, left + kEntryWidth, top, top + 100)) pause_entry = e;
+    if (clicked_guarded(left, left + kEntryWidth, top, top + 100)) clicked = e;
+  }
+  if (take_input) step_highlight(pause_entry, entry_count(kPauseEntries));
+  screen.draw(choise_arrow, left - 50, kEntryTop + 100 * pause_entry + 10);
+  if (!take_input) return;
+
+  int chosen = clicked;
+  if (chosen < 0 && (fresh(Key::Return) || fresh(Key::Space))) chosen = pause_entry;
+  if (chosen < 0 && fresh(Key::Escape)) chosen = kPauseResume;
+  switch (chosen) {
+    case kPauseResume:
+      resume_fight();
+      break;
+    case kPauseControls:
+      showing_controls = true;
+      break;
+    case kPauseQuit:
+      // The fight is over for good: the pairing stays unseen until the next START replaces it.
+      resume_fight();
+      current = kMainMenu;
+      break;
+  }
+}
+
+void Game::draw_controls_page() {
+  screen.draw(text_surface("Controls"), width / 2 - 100, 40);
+  int y = 130;
+  for (const char* line : kControlsLines) {
+    screen.draw(text.render(line, kPageStyle), 40, y);
+    y += 44;
+  }
+  screen.draw(text.render("Escape, Return or a click: back", kPageStyle), 40, y + 30);
+}
+
+}  // namespace brakmor
