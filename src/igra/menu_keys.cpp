@@ -3,7 +3,12 @@
 
 namespace brakmor {
 
-bool Game::fresh(Key k) const { return input.down(k) && !keys_before[static_cast<std::size_t>(k)]; }
+// A press is fresh when its key was up at the last tick, or when a new press arrived in this tick's
+// drain: a key let go and pressed again within one tick is a second press, not a held key.
+bool Game::fresh(Key k) const {
+  const auto i = static_cast<std::size_t>(k);
+  return input.key_pressed[i] || (input.down(k) && !keys_before[i]);
+}
 
 bool Game::pointer_moved() const { return input.pointer_x != pointer_x_before || input.pointer_y != pointer_y_before; }
 

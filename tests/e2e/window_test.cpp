@@ -39,7 +39,7 @@ constexpr int kRestX = 700, kRestY = 150;
 // fighters stand and breathe, Rak's idle cycle of 14 frames beside Glaid's of 11, and the window comes
 // back to the runner's first 14 fight frames every 154 ticks (7.7 s). It must come within the frame
 // oracle's tolerance of one of them.
-constexpr long kFirstFightTick = 5, kAlikeFightTicks = 14;
+constexpr long kFirstFightTick = 5, kAlikeFightTicks = 14, kIdleCycleTicks = 154;
 constexpr auto kFightWait = std::chrono::seconds(30);
 
 enum class Screen { MainMenu, Settings, CharacterSelection, Fight };
@@ -84,10 +84,14 @@ std::vector<Frame> runner_frames_of(Screen s) {
       return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n15\n", ticks);
     }
     case Screen::Fight: {
+      // The same frames once more a whole idle cycle later, when the controls line over the fight's first
+      // three seconds has gone: a window caught late shows those.
       std::vector<long> ticks;
-      for (long t = kFirstFightTick; t < kFirstFightTick + kAlikeFightTicks; ++t) ticks.push_back(t);
+      for (long cycle : {0L, kIdleCycleTicks})
+        for (long t = kFirstFightTick; t < kFirstFightTick + kAlikeFightTicks; ++t) ticks.push_back(cycle + t);
       return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n1 " + at(kOpponentX, kOpponentY) + "\n1 tap\n1 " +
-                               at(kStartX, kStartY) + " down\n" + std::to_string(kAlikeFightTicks) + "\n",
+                               at(kStartX, kStartY) + " down\n" +
+                               std::to_string(kIdleCycleTicks + kAlikeFightTicks) + "\n",
                            ticks);
     }
   }
@@ -534,17 +538,18 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
   expect_clean_end(game);
 }
 
-// The menus by the real keyboard alone, the pointer resting over no control: Return begins, Down three
-// times reaches START, Return starts Rak against the computer's Glaid; Escape pauses the fight, Down
-// twice and Return quit it to the main menu, where the keys' arrow stands on "Begin the fight".
+// The menus by the real keyboard alone, the pointer resting over no control: Return begins, Down twice
+// reaches the opponent switch and Return makes it a second player (whose fight the runner can draw),
+// Down and Return start Rak against Glaid; Escape pauses the fight, Down twice and Return quit it to
+// the main menu, where the keys' arrow stands on "Begin the fight".
 TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
   const std::string start_by_keys =
-      "1 " + at(kRestX, kRestY) + "\n1 Return\n1\n1 Down\n1\n1 Down\n1\n1 Down\n1\n1 Return\n";
+      "1 " + at(kRestX, kRestY) + "\n1 Return\n1\n1 Down\n1\n1 Down\n1\n1 Return\n1\n1 Down\n1\n1 Return\n";
   const std::string pause_by_keys = start_by_keys + "5\n1 Escape\n2\n";
   const std::string quit_by_keys = pause_by_keys + "1 Down\n1\n1 Down\n1\n1 Return\n2\n";
   const ExpectedFrames expected({Screen::MainMenu, Screen::Fight});
-  auto paused = std::async(std::launch::async, [&] { return runner_frames(pause_by_keys, {18}); });
-  auto quit = std::async(std::launch::async, [&] { return runner_frames(quit_by_keys, {25}); });
+  auto paused = std::async(std::launch::async, [&] { return runner_frames(pause_by_keys, {20}); });
+  auto quit = std::async(std::launch::async, [&] { return runner_frames(quit_by_keys, {27}); });
   GameSession game;
   const Window w = game.window();
   const Keyboard& keys = game.keyboard();
@@ -553,14 +558,15 @@ TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
   ASSERT_EQ(focus_on(game.x(), w), w);
 
   const auto press = [&](const std::string& key) { keys.tap(key, std::chrono::milliseconds(150)); };
-  for (const char* key : {"Return", "Down", "Down", "Down", "Return"}) press(key);
+  for (const char* key : {"Return", "Down", "Down", "Return", "Down", "Return"}) press(key);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
 
   press("Escape");
-  // The computer's moves are its own (the window's dice are not the runner's): the paused frame may differ
-  // from the runner's in the fighters' pixels, under a quarter of the window, while the pause menu must show.
-  constexpr std::size_t kComputersPixels = 1200 * 800 / 4;
-  const Sighting pause_shown = game.wait_to_show(paused.get(), kComputersPixels);
+  // The idle fighters may be at another step of their breathing when Escape lands than in the runner's
+  // run: only their pixels may differ (under a quarter of the window), while the dimmed frame and the
+  // pause menu must show.
+  constexpr std::size_t kFightersPixels = 1200 * 800 / 4;
+  const Sighting pause_shown = game.wait_to_show(paused.get(), kFightersPixels);
   ASSERT_TRUE(pause_shown.shown) << "no pause menu; fewest differing pixels " << pause_shown.fewest_differing << "; "
                                  << pause_shown.note;
   for (const char* key : {"Down", "Down", "Return"}) press(key);
