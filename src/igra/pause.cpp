@@ -14,7 +14,7 @@ constexpr int kEntryTop = 300;  // the first entry; each next one kEntryStep pix
 constexpr int kEntryStep = 80;  // five entries fit under "Paused" in the smallest window
 constexpr int kEntryWidth = 500;
 // The Volume entry's - and +, right of its name; a click on either steps the master volume.
-constexpr int kMinusLeft = 220, kValueLeft = 290, kPlusLeft = 440, kSignWidth = 60;
+constexpr int kMinusLeft = 215, kValueLeft = 265, kPlusLeft = 450, kSignWidth = 50;
 constexpr int kVolumeStep = 10;
 
 constexpr TextStyle kPageStyle{28, 255, 255, 255};

@@ -223,7 +223,7 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
   EXPECT_EQ(game->highlighted_entry(), "Volume");
   tick(keys({Key::Right}));  // already at the top
   EXPECT_EQ(game->audio.master, 100);
-  EXPECT_TRUE(drew_text("100 %", 690, 540));
+  EXPECT_TRUE(drew_text("100 %", 665, 540));
   tick({});
   tick(keys({Key::Left}));
   tick(keys({Key::Left}));  // held: no second step
@@ -235,8 +235,8 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
     int x;
     int expected;
   };
-  // "-" at 620..680, "+" at 840..900; the name itself does nothing.
-  for (const Click c : {Click{650, 80}, Click{450, 80}, Click{870, 90}}) {
+  // "-" at 615..665, "+" at 850..900; the name itself does nothing.
+  for (const Click c : {Click{640, 80}, Click{450, 80}, Click{875, 90}}) {
     tick_at(c.x, 580, false);
     tick_at(c.x, 580, true);
     EXPECT_EQ(game->audio.master, c.expected) << "click at " << c.x;
@@ -246,7 +246,7 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
     tick(keys({Key::Left}));
   }
   EXPECT_EQ(game->audio.master, 0);
-  EXPECT_TRUE(drew_text("0 %", 690, 540));
+  EXPECT_TRUE(drew_text("0 %", 665, 540));
   EXPECT_EQ(frontend.fullscreen_switches, 2);
 }
 
