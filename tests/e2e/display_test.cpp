@@ -173,6 +173,12 @@ TEST(Display, TheMuteIsKeptInTheSettingsFile) {
     }
     return false;
   };
+  // Held over several ticks and let go for as long, so a busy machine's game sees each press and release.
+  constexpr auto kHeld = std::chrono::milliseconds(300);
+  const auto press_m = [kHeld](GameSession& game) {
+    game.keyboard().tap("m", kHeld);
+    std::this_thread::sleep_for(kHeld);
+  };
   std::string kept;
   {
     GameSession game(managed("[sound]\nmaster = 40\n"));
@@ -180,12 +186,12 @@ TEST(Display, TheMuteIsKeptInTheSettingsFile) {
     ASSERT_NO_FATAL_FAILURE(expect_exact(game, menu(), "the menu"));
     ASSERT_EQ(focus_on(game.x(), game.window()), game.window());
     EXPECT_EQ(game.settings_file(), "[sound]\nmaster = 40\n");  // nothing changed, nothing written
-    game.keyboard().tap("m", std::chrono::milliseconds(100));
+    press_m(game);
     ASSERT_TRUE(file_says(game, "muted = on")) << game.settings_file();
     EXPECT_NE(game.settings_file().find("master = 40"), std::string::npos) << game.settings_file();
-    game.keyboard().tap("m", std::chrono::milliseconds(100));
+    press_m(game);
     ASSERT_TRUE(file_says(game, "muted = off")) << game.settings_file();
-    game.keyboard().tap("m", std::chrono::milliseconds(100));
+    press_m(game);
     ASSERT_TRUE(file_says(game, "muted = on")) << game.settings_file();
     EXPECT_EQ(game.game_errors(), "");
     kept = game.settings_file();
