@@ -5,10 +5,6 @@ namespace brakmor {
 namespace {
 
 constexpr TextStyle kHintStyle{20, 255, 255, 255};
-constexpr const char* kHintLines[] = {
-    "Player one: F H walk, T jump, X attack",
-    "Second player: Left Right walk, Up jump, K attack",
-};
 
 }  // namespace
 
@@ -16,8 +12,14 @@ constexpr const char* kHintLines[] = {
 void Game::draw_controls_hint(int opacity) {
   TextStyle style = kHintStyle;
   style.opacity = static_cast<std::uint8_t>(opacity);
+  const ControlNames& k = controls;
+  const std::string lines[] = {
+      "Player one: " + k[Key::F] + " " + k[Key::H] + " walk, " + k[Key::T] + " jump, " + k[Key::X] + " attack",
+      "Second player: " + k[Key::Left] + " " + k[Key::Right] + " walk, " + k[Key::Up] + " jump, " + k[Key::K] +
+          " attack",
+  };
   int y = height - 48;
-  for (const char* line : kHintLines) {
+  for (const std::string& line : lines) {
     screen.draw(text.render(line, style), 20, y);
     y += 24;
   }

@@ -25,6 +25,8 @@ class Frontend {
   virtual void set_pad_mode(PadMode) {}
   virtual void present() = 0;
   virtual void resize(int width, int height) = 0;
+  // Switches between the window and the whole display, as F11 does; nothing where there is no window.
+  virtual void toggle_fullscreen() {}
 };
 
 }  // namespace brakmor

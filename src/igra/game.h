@@ -5,6 +5,7 @@
 
 #include "camera/camera.h"
 #include "common/canvas.h"
+#include "common/control_names.h"
 #include "common/input.h"
 #include "common/output.h"
 #include "common/random.h"
@@ -98,6 +99,8 @@ class Game {
   SoundCues sound_cues;
   AudioSettings audio;
   bool mute_key_held = false;
+  // The keys the player bound, by name, for the Controls page and the hint.
+  ControlNames controls;
   // Menus by keyboard and pad. The keys move a highlight over a screen's entries and act on it as a
   // click on that entry would; whichever of keys and mouse moved last places the arrow.
   int highlight = 0;                          // index of the entry the keys point at
@@ -110,7 +113,7 @@ class Game {
   // The pause of a fight: no rule runs, the frame stays dimmed under a small menu.
   bool paused = false;
   bool showing_controls = false;                   // the pause's Controls page
-  int pause_entry = 0;                             // Resume, Controls, Quit to main menu
+  int pause_entry = 0;                             // one of kPauseEntries
   std::array<bool, kSeatCount> waiting_for_pad{};  // paused because this seat's pad was unplugged
   int fight_ticks = 0;                             // ticks the fight has run, for the controls shown at its start
   Picture veil;                                    // the dimming over a paused frame, made at the window's size
@@ -140,6 +143,9 @@ class Game {
   void paused_fight(const Picture& bg, bool take_input);
   void draw_pause_menu(bool take_input);
   void draw_controls_page();
+  // The Volume entry: its value, and the - and + a click changes it with.
+  void draw_volume_entry(int left, int top);
+  void change_volume(int step);
   void toggle_opponent();
   void draw_selection_arrow();
 };

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "igra/frontend.h"
+#include "pads/pad_seats.h"
 #include "platform/letterbox.h"
 #include "platform/scaled_presenter.h"
-#include "pads/pad_seats.h"
 #include "platform/sdl_handles.h"
 #include "platform/surface_canvas.h"
 #include "settings/key_bindings.h"
@@ -34,7 +34,7 @@ class WindowFrontend final : public Frontend {
   void present() override;
   void resize(int width, int height) override;
 
-  void toggle_fullscreen();
+  void toggle_fullscreen() override;
 
  private:
   void make_game_picture(int width, int height);

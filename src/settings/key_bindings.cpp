@@ -30,4 +30,10 @@ std::optional<SDL_Scancode> scancode_named(const std::string& name) {
 
 std::string name_of(SDL_Scancode s) { return SDL_GetScancodeName(s); }
 
+ControlNames control_names(const KeyBindings& keys) {
+  ControlNames names;
+  for (const BindableKey& b : kBindableKeys) names.of[static_cast<std::size_t>(b.key)] = name_of(keys.scancode(b.key));
+  return names;
+}
+
 }  // namespace brakmor

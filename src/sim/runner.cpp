@@ -1,8 +1,8 @@
 #include "sim/runner.h"
 
 #include <fstream>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "igra/game.h"
@@ -12,8 +12,8 @@
 #include "platform/sdl_session.h"
 #include "settings/settings_file.h"
 #include "sim/trace.h"
-#include "sound/offline_mix.h"
 #include "sim/virtual_pads.h"
+#include "sound/offline_mix.h"
 
 namespace brakmor::sim {
 
@@ -95,6 +95,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     SeededRandom random(options.seed);
     TickOutput output(out);
     Game game(galleries, {frontend, random, output, data.sprites()});
+    game.controls = control_names(settings.keys);  // the Controls page shows the keys the file bound
     frontend.set_caption_and_icon("Brakmor", game.icon);
     set_up(game, options);
     std::optional<OfflineMix> mix;

@@ -540,13 +540,13 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
 
 // The menus by the real keyboard alone, the pointer resting over no control: Return begins, Down twice
 // reaches the opponent switch and Return makes it a second player (whose fight the runner can draw),
-// Down and Return start Rak against Glaid; Escape pauses the fight, Down twice and Return quit it to
-// the main menu, where the keys' arrow stands on "Begin the fight".
+// Down and Return start Rak against Glaid; Escape pauses the fight, Up (round to the last entry) and
+// Return quit it to the main menu, where the keys' arrow stands on "Begin the fight".
 TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
   const std::string start_by_keys =
       "1 " + at(kRestX, kRestY) + "\n1 Return\n1\n1 Down\n1\n1 Down\n1\n1 Return\n1\n1 Down\n1\n1 Return\n";
   const std::string pause_by_keys = start_by_keys + "5\n1 Escape\n2\n";
-  const std::string quit_by_keys = pause_by_keys + "1 Down\n1\n1 Down\n1\n1 Return\n2\n";
+  const std::string quit_by_keys = pause_by_keys + "1 Up\n3\n1 Return\n2\n";
   const ExpectedFrames expected({Screen::MainMenu, Screen::Fight});
   auto paused = std::async(std::launch::async, [&] { return runner_frames(pause_by_keys, {20}); });
   auto quit = std::async(std::launch::async, [&] { return runner_frames(quit_by_keys, {27}); });
@@ -569,7 +569,7 @@ TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
   const Sighting pause_shown = game.wait_to_show(paused.get(), kFightersPixels);
   ASSERT_TRUE(pause_shown.shown) << "no pause menu; fewest differing pixels " << pause_shown.fewest_differing << "; "
                                  << pause_shown.note;
-  for (const char* key : {"Down", "Down", "Return"}) press(key);
+  for (const char* key : {"Up", "Return"}) press(key);
   const Sighting menu_shown = game.wait_to_show(quit.get());
   ASSERT_TRUE(menu_shown.shown) << "not back on the main menu; fewest differing pixels " << menu_shown.fewest_differing
                                 << "; " << menu_shown.note;

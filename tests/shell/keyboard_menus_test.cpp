@@ -1,7 +1,9 @@
 // The whole game by keyboard alone, the held-key trap, and the pause.
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/picture.h"
 #include "support/game_fixture.h"
 #include "support/run_sim.h"
 
@@ -26,14 +28,14 @@ class KeyboardRun : public SimDir {
 TEST_F(KeyboardRun, MainMenuToAFightAndOutThroughThePause) {
   const Trace t = run("",
                       "2\n"
-                      "1 Return\n"                        // Begin the fight
-                      "1\n1 Left\n1\n1 Left\n"            // player one: Rak, Glaid, Rumble
-                      "1\n1 Down\n1\n1 Right\n"           // the opponent: Glaid down to Rak
-                      "1\n1 Down\n1\n1 Return\n"          // the switch: Second player
-                      "1\n1 Down\n1\n1 Return\n"          // START
-                      "30 H Left\n"                       // the fight
-                      "1 Escape\n3\n"                     // pause
-                      "1 Down\n1\n1 Down\n1\n1 Return\n"  // Quit to main menu
+                      "1 Return\n"                // Begin the fight
+                      "1\n1 Left\n1\n1 Left\n"    // player one: Rak, Glaid, Rumble
+                      "1\n1 Down\n1\n1 Right\n"   // the opponent: Glaid down to Rak
+                      "1\n1 Down\n1\n1 Return\n"  // the switch: Second player
+                      "1\n1 Down\n1\n1 Return\n"  // START
+                      "30 H Left\n"               // the fight
+                      "1 Escape\n3\n"             // pause
+                      "1 Up\n3\n1 Return\n"       // Quit to main menu, round from the top
                       "3\n");
   ASSERT_EQ(t.size(), 61u);
   EXPECT_EQ(t[2]["current"], 2);
@@ -122,6 +124,26 @@ TEST_F(KeyboardRun, PauseFreezesEverythingAndResumeGoesOnAsIfNothingHappened) {
   EXPECT_NE(plain.back()["p2"]["x"], plain.front()["p2"]["x"]);
 }
 
+// The Controls page names the keys the settings file bound: player one's right moved to J shows "J"
+// where "H" stood, in the first line of the page and nowhere else.
+TEST_F(KeyboardRun, TheControlsPageShowsTheKeysTheSettingsFileBound) {
+  std::ofstream(dir / "settings.ini") << "[player1]\nright = J\n";
+  const std::string to_page = "1 Escape\n1\n1 Down\n1\n1 Return\n1\n";
+  run("--fight Rak,Glaid", to_page, "--shot 6:plain.png");
+  const Trace t = run("--fight Rak,Glaid --settings settings.ini", to_page, "--shot 6:bound.png");
+  ASSERT_EQ(t.size(), 6u);
+  ASSERT_EQ(t[5]["highlight"], "Controls page");
+  const Picture plain = load_picture((dir / "plain.png").string());
+  const Picture bound = load_picture((dir / "bound.png").string());
+  ASSERT_EQ(plain.width(), bound.width());
+  int in_first_line = 0, elsewhere = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x)
+      if (plain.pixel(x, y) != bound.pixel(x, y)) ++(y >= 130 && y < 174 ? in_first_line : elsewhere);
+  EXPECT_GT(in_first_line, 20);
+  EXPECT_EQ(elsewhere, 0);
+}
+
 class PauseTest : public GameTest {
  protected:
   void SetUp() override {
@@ -175,10 +197,57 @@ TEST_F(PauseTest, ClicksWorkThePauseMenuOncePerPress) {
   tick_at(450, 450, false);
   tick_at(450, 450, true);  // a new press: back to the menu
   EXPECT_FALSE(game->showing_controls);
-  tick_at(450, 550, false);
-  tick_at(450, 550, true);  // Quit to main menu
+  tick_at(450, 650, false);
+  tick_at(450, 650, true);  // Quit to main menu
   EXPECT_EQ(game->current, kMainMenu);
   EXPECT_FALSE(game->paused);
+}
+
+// The fullscreen switch and the master volume, by keys and by clicks, heard at once.
+TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
+  tick(keys({Key::Escape}));
+  tick({});
+  tick(keys({Key::Down}));
+  tick({});
+  tick(keys({Key::Down}));
+  EXPECT_EQ(game->highlighted_entry(), "Fullscreen");
+  tick(keys({Key::Return}));
+  EXPECT_EQ(frontend.fullscreen_switches, 1);
+  EXPECT_TRUE(game->paused);
+  tick({});
+  tick_at(450, 500, true);  // a click on Fullscreen
+  EXPECT_EQ(frontend.fullscreen_switches, 2);
+
+  tick_at(450, 500, false);
+  tick(keys({Key::Down}));
+  EXPECT_EQ(game->highlighted_entry(), "Volume");
+  tick(keys({Key::Right}));  // already at the top
+  EXPECT_EQ(game->audio.master, 100);
+  EXPECT_TRUE(drew_text("100 %", 665, 540));
+  tick({});
+  tick(keys({Key::Left}));
+  tick(keys({Key::Left}));  // held: no second step
+  EXPECT_EQ(game->audio.master, 90);
+  tick(keys({Key::Return}));  // chooses nothing
+  EXPECT_TRUE(game->paused);
+  EXPECT_EQ(game->audio.master, 90);
+  struct Click {
+    int x;
+    int expected;
+  };
+  // "-" at 615..665, "+" at 850..900; the name itself does nothing.
+  for (const Click c : {Click{640, 80}, Click{450, 80}, Click{875, 90}}) {
+    tick_at(c.x, 580, false);
+    tick_at(c.x, 580, true);
+    EXPECT_EQ(game->audio.master, c.expected) << "click at " << c.x;
+  }
+  for (int i = 0; i < 12; ++i) {
+    tick({});
+    tick(keys({Key::Left}));
+  }
+  EXPECT_EQ(game->audio.master, 0);
+  EXPECT_TRUE(drew_text("0 %", 665, 540));
+  EXPECT_EQ(frontend.fullscreen_switches, 2);
 }
 
 }  // namespace

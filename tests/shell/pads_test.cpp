@@ -113,6 +113,22 @@ TEST_F(PadRun, StartPausesAndResumesLikeEscape) {
   EXPECT_FALSE(pad[32]["paused"]);
 }
 
+// The pad walks the pause menu's new entries as the keys do: down to Fullscreen and Volume, left on
+// Volume and A there, which chooses nothing; the same run by keys gives the same trace.
+TEST_F(PadRun, ThePadWorksThePausesFullscreenAndVolumeAsTheKeysDo) {
+  const Trace pad = run("--fight Rak,Glaid",
+                        "1 plug1\n3\n1 p1:start\n1\n1 p1:down\n1\n1 p1:down\n1\n1 p1:a\n1\n1 p1:down\n1\n"
+                        "1 p1:left\n1\n1 p1:a\n2\n");
+  const Trace key = run("--fight Rak,Glaid",
+                        "1\n3\n1 Escape\n1\n1 Down\n1\n1 Down\n1\n1 Return\n1\n1 Down\n1\n"
+                        "1 Left\n1\n1 Return\n2\n");
+  EXPECT_EQ(pad, key);
+  ASSERT_EQ(pad.size(), 19u);
+  EXPECT_EQ(pad[8]["highlight"], "Fullscreen");
+  EXPECT_EQ(pad[12]["highlight"], "Volume");
+  for (std::size_t i = 4; i < pad.size(); ++i) EXPECT_TRUE(pad[i]["paused"]) << "tick " << i + 1;
+}
+
 struct BadPadLine {
   const char* script;
   const char* error;
