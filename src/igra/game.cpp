@@ -21,71 +21,95 @@ std::vector<Picture> own_pictures(const std::string& dir) {
   });
 }
 
+ScreenPictures screen_pictures(std::vector<Picture> pictures) {
+  ScreenPictures p;
+  p.bg_for_fight = std::move(pictures[0]);
+  p.bg_for_menu = std::move(pictures[1]);
+  p.bg_for_choising = std::move(pictures[2]);
+  p.down_line = std::move(pictures[3]);
+  p.choise_arrow = std::move(pictures[4]);
+  p.choise_arrow_mirror = mirrored(p.choise_arrow);
+  p.icon = std::move(pictures[5]);
+  return p;
+}
+
+GameState starting_state() {
+  GameState s;
+  s.width = kStartWidth;
+  s.height = kStartHeight;
+  return s;
+}
+
 }  // namespace
 
 Game::Game(const Galleries& all_galleries, GameServices game_services)
     : Game(all_galleries, game_services, own_pictures(game_services.sprites_dir)) {}
 
 Game::Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures)
-    : galleries(all_galleries),
-      services(game_services),
-      current(kMainMenu),
-      bg_for_fight(std::move(pictures[0])),
-      bg_for_menu(std::move(pictures[1])),
-      bg_for_choising(std::move(pictures[2])),
-      down_line(std::move(pictures[3])),
-      choise_arrow(std::move(pictures[4])),
-      choise_arrow_mirror(mirrored(choise_arrow)),
-      icon(std::move(pictures[5])),
-      width(kStartWidth),
-      height(kStartHeight),
-      is_II(true),
-      is_sec_player(false),
+    : GameState(starting_state()),
+      galleries(all_galleries),
+      services_(game_services),
+      pictures_(screen_pictures(std::move(pictures))),
       // Every picture is loaded by now, so a bad file stops the game before any window opens.
-      screen(services.frontend.open_window(width, height)),
-      frame_menu_1(0),
-      chousen_character_first(kRosterRak),
-      chousen_character_second(kRosterGlaid),
-      number_of_character(3),
-      turn_for_width_and_height(0),
-      running(true),
-      onetime(false) {}
+      window_(services_.frontend.open_window(width, height)),
+      screen(window_) {}
 
 void Game::run() {
-  services.frontend.set_caption_and_icon("Brakmor", icon);
+  services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
   while (running) tick();
 }
 
 void Game::tick() {
-  services.frontend.wait_frame();
+  services_.frontend.wait_frame();
   mouse_block();
-  input = services.frontend.drain();
+  input = services_.frontend.drain();
   if (input.close_requested) running = false;
+  screen.clear();
+  lines_.lines.clear();
+  const bool drawn = run_screen();
+  for (const std::string& line : lines_.lines) services_.output.line(line);
+  if (!drawn) return;
+  screen.render(services_.frontend);
+  services_.frontend.present();
+}
 
+void Game::rerun(const Input& taken) {
+  mouse_block();
+  input = taken;
+  if (input.close_requested) running = false;
+  screen.clear();
+  lines_.lines.clear();
+  run_screen();
+  screen.clear();
+  lines_.lines.clear();
+}
+
+bool Game::run_screen() {
   // The screen-code table, tested in this order; an unknown code runs nothing.
   struct ScreenEntry {
     int code;
     void (Game::*run)(const Picture&);
-    const Picture Game::*bg;
+    const Picture ScreenPictures::*bg;
   };
   static constexpr ScreenEntry kScreens[] = {
-      {kFightScreen, &Game::fight, &Game::bg_for_fight},
-      {kMainMenu, &Game::main_menu, &Game::bg_for_menu},
-      {kCharacterSelection, &Game::choising_of_character, &Game::bg_for_choising},
-      {kSettings, &Game::settings, &Game::bg_for_choising},
+      {kFightScreen, &Game::fight, &ScreenPictures::bg_for_fight},
+      {kMainMenu, &Game::main_menu, &ScreenPictures::bg_for_menu},
+      {kCharacterSelection, &Game::choising_of_character, &ScreenPictures::bg_for_choising},
+      {kSettings, &Game::settings, &ScreenPictures::bg_for_choising},
   };
   for (const auto& entry : kScreens) {
     if (current == entry.code) {
-      (this->*entry.run)(this->*entry.bg);
-      return;
+      (this->*entry.run)(pictures_.*entry.bg);
+      return true;
     }
   }
+  return false;
 }
 
 // Runs before the drain, so it sees the button as the previous tick's drain left it.
 void Game::mouse_block() { onetime = input.button_held; }
 
-const Picture& Game::text_surface(const std::string& words) { return text.render(words, kWhite50); }
+const Picture& Game::text_surface(const std::string& words) { return text_.render(words, kWhite50); }
 
 void Game::draw_background(const Picture& bg, int x) {
   // Where the background leaves the window uncovered, old frames would linger (START! under every
@@ -112,7 +136,18 @@ bool Game::clicked_guarded(int left, int right, int top, int bottom) const {
 void Game::set_window_size(int new_width, int new_height) {
   width = new_width;
   height = new_height;
-  services.frontend.resize(width, height);
+  services_.frontend.resize(width, height);
+}
+
+void Game::apply_window_size(int new_width, int new_height) {
+  width = new_width;
+  height = new_height;
+  screen.resize(width, height);
+}
+
+void Game::choose_fighters(int first, int second) {
+  chousen_character_first = first;
+  chousen_character_second = second;
 }
 
 }  // namespace brakmor

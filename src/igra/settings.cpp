@@ -33,10 +33,9 @@ void Game::settings(const Picture& bg) {
   }
   if (held_on(500, 650, 400, 500)) {
     const Resolution& r = turns[turn_for_width_and_height];
-    set_window_size(r.width, r.height);
+    apply_window_size(r.width, r.height);
   }
   if (held_on(100, 200, 500, 600)) current = kMainMenu;
-  services.frontend.present();
 }
 
 }  // namespace brakmor

@@ -64,6 +64,10 @@ Options parse_options(const std::vector<std::string>& args) {
       const long tick = number<long>(v.substr(0, colon), "--shot's tick");
       if (tick < 1) throw UsageError("--shot's tick counts from 1");
       o.shots.push_back({tick, v.substr(colon + 1)});
+    } else if (arg == "--synctest") {
+      o.synctest = number<int>(value(), "--synctest");
+      if (o.synctest < 1 || o.synctest > kMaxSynctest)
+        throw UsageError("--synctest takes 1 to " + std::to_string(kMaxSynctest) + " ticks");
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       throw UsageError("unknown option '" + arg + "'");
     } else {

@@ -21,6 +21,7 @@ struct Options {
   std::string trace_file;
   std::vector<Shot> shots;
   std::string script = "-";
+  int synctest = 0;  // re-run this many ticks after every tick and compare checksums; 0 leaves it off
 };
 
 class UsageError : public std::runtime_error {
@@ -28,9 +29,12 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Further back than a second of play a rollback will never go.
+inline constexpr int kMaxSynctest = 20;
+
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
-    "[--shot TICK:FILE.png ...] [SCRIPT]";
+    "[--shot TICK:FILE.png ...] [--synctest K] [SCRIPT]";
 
 Options parse_options(const std::vector<std::string>& args);
 

@@ -1,9 +1,11 @@
 #include "sim/runner.h"
 
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "igra/game.h"
+#include "igra/sync_test.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "sim/trace.h"
@@ -11,6 +13,8 @@
 namespace brakmor::sim {
 
 namespace {
+
+constexpr int kSynctestFailed = 4;
 
 // Writes the game's lines to standard output as the game would, and keeps this tick's for the trace.
 class TickOutput final : public Output {
@@ -28,13 +32,9 @@ class TickOutput final : public Output {
 
 void set_up(Game& game, const Options& options) {
   if (options.size) game.set_window_size(options.size->first, options.size->second);
-  if (options.second) {
-    game.is_II = false;
-    game.is_sec_player = true;
-  }
+  if (options.second) game.set_opponent(Opponent::SecondPlayer);
   if (options.fight) {
-    game.chousen_character_first = options.fight->first;
-    game.chousen_character_second = options.fight->second;
+    game.choose_fighters(options.fight->first, options.fight->second);
     game.start_fight();
   }
 }
@@ -57,17 +57,25 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     SeededRandom random(options.seed);
     TickOutput output(out);
     Game game(galleries, {frontend, random, output});
-    frontend.set_caption_and_icon("Brakmor", game.icon);
+    frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     set_up(game, options);
+    std::optional<SyncTest> sync;
+    if (options.synctest > 0) sync.emplace(game, options.synctest);
 
     long tick = 0;
     int pointer_x = 0, pointer_y = 0;
     for (const Directive& d : script) {
-      for (long nth = 0; nth < d.count && game.running; ++nth) {
+      for (long nth = 0; nth < d.count && game.state().running; ++nth) {
         frontend.feed(input_for(d, nth, pointer_x, pointer_y));
         output.lines.clear();
         game.tick();
         ++tick;
+        if (sync) {
+          if (const auto mismatch = sync->after_tick()) {
+            err << "brakmor-sim: " << describe(*mismatch, options.synctest) << '\n';
+            return kSynctestFailed;
+          }
+        }
         if (trace.is_open()) trace << trace_tick(tick, game, output.lines).dump() << '\n';
         for (const Shot& shot : options.shots)
           if (shot.tick == tick) save_png(frontend.target(), shot.file);

@@ -51,7 +51,8 @@ struct Coverage {
   long fights = 0;
   void started(const Game& game) {
     ++fights;
-    seen.set((game.is_II ? soak::kPairings / 2 : 0) + game.chousen_character_first * 3 + game.chousen_character_second);
+    seen.set((game.state().is_II() ? soak::kPairings / 2 : 0) + game.state().chousen_character_first * 3 +
+             game.state().chousen_character_second);
   }
 };
 
@@ -71,10 +72,10 @@ int play(long ticks, unsigned seed) {
 
   for (long tick = 1; tick <= ticks; ++tick) {
     Game& game = session->game;
-    const int screen_before = game.current;
+    const int screen_before = game.state().current;
     session->frontend.feed(driver.next(game));
     game.tick();
-    if (game.current == kFightScreen && screen_before != kFightScreen) coverage.started(game);
+    if (game.state().current == kFightScreen && screen_before != kFightScreen) coverage.started(game);
     if (const std::string broken = session->invariants.check(game); !broken.empty()) {
       std::cerr << "brakmor-soak: tick " << tick << " seed " << seed << ": " << broken << "\n  " << soak::describe(game)
                 << '\n';
@@ -86,7 +87,7 @@ int play(long ticks, unsigned seed) {
       session.reset();
       baseline_kb = soak::resident_kilobytes();
     }
-    if (!session || !game.running) new_game();
+    if (!session || !game.state().running) new_game();
   }
   session.reset();
   const long final_kb = soak::resident_kilobytes();
