@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "child_run.h"
+#include "common/tick.h"
 #include "decode_bench.h"
 #include "game_files.h"
 #include "held_pixels.h"
@@ -17,6 +18,7 @@
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "report.h"
+#include "rollback_bench.h"
 #include "startup_phases.h"
 #include "stats.h"
 #include "tick_bench.h"
@@ -121,6 +123,13 @@ int main(int argc, char** argv) {
                         std::to_string(t.strikes_two) +
                         " (opponent) ticks; target ratio <= 1.5: " + verdict(t.game_ms <= 1.5 * t.bare_ms));
     }
+    const RollbackResult rollback = measure_rollback(game, frontend);
+    const double tick_us = kTickMilliseconds * 1000.0;
+    figures.push_back({"rollback 8 ticks", rollback.microseconds, tick_us, "us"});
+    details.push_back("rollback 8 ticks: snapshot + restore + " + std::to_string(kRollbackTicks) +
+                      " fight ticks re-run without drawing + restore, median of " + std::to_string(rollback.rounds) +
+                      " (thread CPU time); baseline the 50 ms tick, so the ratio is its share; target < 2 %: " +
+                      verdict(rollback.microseconds < 0.02 * tick_us));
     figures.push_back({"startup", startup_ms / 1000.0, bare_decode_ms / 1000.0, "s"});
     details.push_back("startup: brakmor-sim, one menu tick, process start to exit, median of " +
                       std::to_string(kStartupRuns) + "; baseline IMG_Load of the " + std::to_string(files.size()) +

@@ -27,6 +27,7 @@ class SyncTest {
   SyncTest(Game& game, int depth);
   // Call after each real tick; returns the mismatch that stops the run, if any.
   std::optional<Mismatch> after_tick();
+  int depth() const { return static_cast<int>(depth_); }
 
   // Changes each snapshot just before it is restored: a test leaves a field out this way and expects
   // the stop.

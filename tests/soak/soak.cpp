@@ -1,5 +1,6 @@
 // brakmor-soak TICKS SEED: the real game, offscreen, under random play for TICKS ticks, checking the game's
-// rules about its fields after every tick and that resident memory stays flat. Run it beside sprites/.
+// rules about its fields after every tick, re-running the last few ticks from a snapshot after every tick
+// (a mismatch stops it with status 4), and that resident memory stays flat. Run it beside sprites/.
 #include <bitset>
 #include <chrono>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "igra/game.h"
+#include "igra/sync_test.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
@@ -37,11 +39,14 @@ class Discarded final : public Output {
 
 // One game from its start until it is closed, with everything it is given.
 struct Session {
-  Session(const Galleries& galleries, unsigned seed) : random(seed), game(galleries, {frontend, random, output}) {}
+  // Each game re-runs a different depth after every tick, 1 to 7.
+  Session(const Galleries& galleries, unsigned seed)
+      : random(seed), game(galleries, {frontend, random, output}), sync(game, 1 + static_cast<int>(seed % 7)) {}
   OffscreenFrontend frontend;
   SeededRandom random;
   Discarded output;
   Game game;
+  SyncTest sync;
   soak::Invariants invariants;
 };
 
@@ -80,6 +85,11 @@ int play(long ticks, unsigned seed) {
       std::cerr << "brakmor-soak: tick " << tick << " seed " << seed << ": " << broken << "\n  " << soak::describe(game)
                 << '\n';
       return 1;
+    }
+    if (const auto mismatch = session->sync.after_tick()) {
+      std::cerr << "brakmor-soak: tick " << tick << " seed " << seed << ": "
+                << describe(*mismatch, session->sync.depth()) << '\n';
+      return 4;
     }
     // Resident memory is compared with no game open, so that neither the window size nor the screen of
     // the moment counts: only what earlier games left behind.
