@@ -21,7 +21,10 @@ struct Options {
   std::string trace_file;
   std::vector<Shot> shots;
   std::string script = "-";
-  int synctest = 0;  // re-run this many ticks after every tick and compare checksums; 0 leaves it off
+  int synctest = 0;
+  std::string replay;  // play this replay instead of a script
+  std::string record;  // write the run's input here as a replay  // re-run this many ticks after every tick and compare
+                       // checksums; 0 leaves it off
 };
 
 class UsageError : public std::runtime_error {
@@ -34,7 +37,7 @@ inline constexpr int kMaxSynctest = 20;
 
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
-    "[--shot TICK:FILE.png ...] [--synctest K] [SCRIPT]";
+    "[--shot TICK:FILE.png ...] [--synctest K] [--record FILE] [--replay FILE | SCRIPT]";
 
 Options parse_options(const std::vector<std::string>& args);
 

@@ -8,6 +8,7 @@
 #include "igra/sync_test.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
+#include "sim/replay.h"
 #include "sim/trace.h"
 
 namespace brakmor::sim {
@@ -59,6 +60,8 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     Game game(galleries, {frontend, random, output});
     frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     set_up(game, options);
+    std::optional<ReplayRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(options);
     std::optional<SyncTest> sync;
     if (options.synctest > 0) sync.emplace(game, options.synctest);
 
@@ -70,6 +73,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
         output.lines.clear();
         game.tick();
         ++tick;
+        if (recorder) recorder->add(game.state().input);
         if (sync) {
           if (const auto mismatch = sync->after_tick()) {
             err << "brakmor-sim: " << describe(*mismatch, options.synctest) << '\n';
@@ -80,6 +84,10 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
         for (const Shot& shot : options.shots)
           if (shot.tick == tick) save_png(frontend.target(), shot.file);
       }
+    }
+    if (recorder && !recorder->write(options.record)) {
+      err << "brakmor-sim: cannot write the replay to " << options.record << '\n';
+      return 2;
     }
     // A picture asked for and never taken is worth a word: the run ended before that tick.
     for (const Shot& shot : options.shots)

@@ -24,7 +24,13 @@ struct Directive {
 class ScriptError : public std::runtime_error {
  public:
   ScriptError(int line, const std::string& reason)
-      : std::runtime_error("script:" + std::to_string(line) + ": " + reason) {}
+      : std::runtime_error("script:" + std::to_string(line) + ": " + reason), line_(line), reason_(reason) {}
+  int line() const { return line_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  int line_;
+  std::string reason_;
 };
 
 std::vector<Directive> parse_script(std::istream& in);
