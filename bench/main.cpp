@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
     figures.push_back({"rollback 8 ticks", rollback.microseconds, tick_us, "us"});
     details.push_back("rollback 8 ticks: snapshot + restore + " + std::to_string(kRollbackTicks) +
                       " fight ticks re-run without drawing + restore, median of " + std::to_string(rollback.rounds) +
-                      " (thread CPU time); baseline the 50 ms tick, so the ratio is its share; target < 2 %: " +
-                      verdict(rollback.microseconds < 0.02 * tick_us));
+                      " (thread CPU time), " + fixed(100.0 * rollback.microseconds / tick_us, 3) +
+                      " % of the 50 ms tick; target < 2 %: " + verdict(rollback.microseconds < 0.02 * tick_us));
     figures.push_back({"startup", startup_ms / 1000.0, bare_decode_ms / 1000.0, "s"});
     details.push_back("startup: brakmor-sim, one menu tick, process start to exit, median of " +
                       std::to_string(kStartupRuns) + "; baseline IMG_Load of the " + std::to_string(files.size()) +
