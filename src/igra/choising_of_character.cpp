@@ -33,17 +33,15 @@ void Game::character_cell(int chousen_character, int x, bool have_it_choise) {
   if (frame_menu_1 >= row.preview_frames) frame_menu_1 = 0;
   screen.draw((galleries.*row.gallery).frames[frame_menu_1], x, row.preview_y);
   screen.draw(text_surface(row.name), x + 100, 500);
-  screen.draw(choise_arrow_mirror, x - 70, 400);
-  screen.draw(choise_arrow, x - 30, 400);
+  screen.draw(pictures_.choise_arrow_mirror, x - 70, 400);
+  screen.draw(pictures_.choise_arrow, x - 30, 400);
   if (have_it_choise) {
-    screen.draw(choise_arrow_mirror, x - 70, 180);
-    screen.draw(choise_arrow, x - 30, 180);
-    if (is_II) {
+    screen.draw(pictures_.choise_arrow_mirror, x - 70, 180);
+    screen.draw(pictures_.choise_arrow, x - 30, 180);
+    if (is_II()) {
       screen.draw(text_surface(" PC player"), x + 60, 175);
-      is_sec_player = false;
     } else {
       screen.draw(text_surface("Second player"), x + 75, 175);
-      is_sec_player = true;
     }
   }
 }
@@ -57,8 +55,7 @@ void Game::choising_of_character(const Picture& bg) {
 
   // The arrows are guarded: one step per press. The left arrow steps the roster up, the right one down.
   if (clicked_guarded(width - 570, width - 520, 180, 220) || clicked_guarded(width - 520, width - 470, 180, 220)) {
-    is_II = !is_II;
-    is_sec_player = !is_sec_player;
+    opponent = is_II() ? Opponent::SecondPlayer : Opponent::Computer;
     sound_cues.start("menu_click");
   }
   if (clicked_guarded(30, 80, 400, 440)) {
@@ -83,19 +80,24 @@ void Game::choising_of_character(const Picture& bg) {
     sound_cues.start("menu_start");
     start_fight();
   }
-  services.frontend.present();
 }
 
 void Game::start_fight() {
-  Controls controls{input, services.random};
-  mycharacter =
-      make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, false, nullptr, false);
-  hischaracter = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width, is_II,
-                              mycharacter.get(), is_sec_player);
+  Controls controls{input, services_.random};
+  mycharacter_ =
+      make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, Control::PlayerOne, nullptr);
+  hischaracter_ = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width,
+                               is_II() ? Control::Computer : Control::SecondPlayer, mycharacter_.get());
   current = kFightScreen;
-  fighting = std::make_unique<Fight>(*mycharacter, *hischaracter, screen, width, services.output, services.sprites_dir);
-  camera = std::make_unique<Camera>(*mycharacter, *hischaracter, bg_for_fight, width, input);
+  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, screen, width, lines_, services_.sprites_dir);
+  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, pictures_.bg_for_fight, width, input);
   sound_cues.new_fight();
+}
+
+void Game::build_fight(std::shared_ptr<const Picture> hit_image) {
+  const int fight_width = mycharacter_->width;
+  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, screen, fight_width, lines_, std::move(hit_image));
+  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, pictures_.bg_for_fight, fight_width, input);
 }
 
 }  // namespace brakmor

@@ -12,9 +12,9 @@
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
-#include "sound/mixer_player.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
+#include "sound/mixer_player.h"
 
 int main(int argc, char** argv) {
   using namespace brakmor;
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     // No device or no sound files: one line on standard error, and the game plays on in silence.
     MixerPlayer sound(data.in("sounds"), std::cerr);
     Game game(galleries, {window, random, output, data.sprites(), sound});
-    game.audio = settings.settings().audio;  // the volumes and mute the player kept
+    game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
     game.run();
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';

@@ -8,14 +8,14 @@ struct MenuItem {
   const char* words;
   int y;  // top of the text
   int hover_right;
-  void (*act)(Game&);
+  void (*act)(GameState&);
 };
 
 // Drawn and tested in this order; each hover region spans x 100..right and y top..top+100.
 constexpr MenuItem kItems[] = {
-    {"Begin the fight", 250, 500, [](Game& g) { g.current = kCharacterSelection; }},
-    {"Exit", 550, 350, [](Game& g) { g.running = false; }},
-    {"Settings", 400, 400, [](Game& g) { g.current = kSettings; }},
+    {"Begin the fight", 250, 500, [](GameState& g) { g.current = kCharacterSelection; }},
+    {"Exit", 550, 350, [](GameState& g) { g.running = false; }},
+    {"Settings", 400, 400, [](GameState& g) { g.current = kSettings; }},
 };
 
 }  // namespace
@@ -23,11 +23,11 @@ constexpr MenuItem kItems[] = {
 void Game::main_menu(const Picture& bg) {
   draw_background(bg, 0);
   // The title is placed by a fixed offset from the middle, not measured.
-  screen.draw(text.render("BRAKMOR", kWhite100), width / 2 - 175, 50);
+  screen.draw(text_.render("BRAKMOR", kWhite100), width / 2 - 175, 50);
 
   auto line = [&](const std::string& words, int y) {
     screen.draw(text_surface(words), 100, y);
-    screen.draw(text.render(words, kBlack50), 102, y + 2);
+    screen.draw(text_.render(words, kBlack50), 102, y + 2);
   };
   for (const auto& item : kItems) line(item.words, item.y);
 
@@ -38,7 +38,7 @@ void Game::main_menu(const Picture& bg) {
 
   for (const auto& item : kItems) {
     if (pointer_in(100, item.hover_right, item.y, item.y + 100)) {
-      screen.draw(choise_arrow, 50, item.y + 10);
+      screen.draw(pictures_.choise_arrow, 50, item.y + 10);
       // Guarded, so that a press still held from the settings screen's Back does not land on Exit.
       if (clicked_guarded(100, item.hover_right, item.y, item.y + 100)) {
         sound_cues.start("menu_click");
@@ -46,7 +46,6 @@ void Game::main_menu(const Picture& bg) {
       }
     }
   }
-  services.frontend.present();
 }
 
 }  // namespace brakmor

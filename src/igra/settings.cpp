@@ -35,14 +35,13 @@ void Game::settings(const Picture& bg) {
   // Apply and Back act on every tick they are held; their click is heard once per press.
   if (held_on(500, 650, 400, 500)) {
     const Resolution& r = turns[turn_for_width_and_height];
-    set_window_size(r.width, r.height);
+    apply_window_size(r.width, r.height);
     if (!onetime) sound_cues.start("menu_click");
   }
   if (held_on(100, 200, 500, 600)) {
     current = kMainMenu;
     if (!onetime) sound_cues.start("menu_click");
   }
-  services.frontend.present();
 }
 
 }  // namespace brakmor

@@ -10,7 +10,6 @@ namespace brakmor::sim {
 
 namespace {
 
-constexpr std::string_view kKeyNames[kKeyCount] = {"F", "H", "T", "X", "K", "Space", "Left", "Right", "Up", "M"};
 constexpr long kMaxCount = 100'000'000;  // about two months of play at 20 ticks per second
 constexpr int kMaxCoordinate = 100'000;
 

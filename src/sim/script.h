@@ -1,12 +1,18 @@
 #pragma once
+#include <array>
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/input.h"
 
 namespace brakmor::sim {
+
+// The script's word for each game key, in the order of `Key`.
+inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"F",     "H",    "T",     "X",  "K",
+                                                                      "Space", "Left", "Right", "Up", "M"};
 
 // One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [@X,Y] [down] [tap] [close].
 struct Directive {
@@ -29,7 +35,13 @@ struct Directive {
 class ScriptError : public std::runtime_error {
  public:
   ScriptError(int line, const std::string& reason)
-      : std::runtime_error("script:" + std::to_string(line) + ": " + reason) {}
+      : std::runtime_error("script:" + std::to_string(line) + ": " + reason), line_(line), reason_(reason) {}
+  int line() const { return line_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  int line_;
+  std::string reason_;
 };
 
 std::vector<Directive> parse_script(std::istream& in);
