@@ -315,7 +315,8 @@ Lettering lettering(const Frame& runner, const Frame& grabbed, const Area& area)
 }
 
 // The real game with SDL's disk audio driver, which writes what the device would play into a file: a
-// fight (jumps, attacks, the fight's music) comes out as sound, not silence.
+// fight (jumps, attacks, the fight's music) comes out as sound, not silence. Two players fight, whose
+// fight the runner can draw: the computer's first moves depend on the dice.
 TEST(Window, AFightIsHeardThroughTheAudioDevice) {
   const auto audio = std::filesystem::temp_directory_path() / ("brakmor-audio-" + std::to_string(::getpid()) + ".raw");
   std::filesystem::remove(audio);
@@ -326,6 +327,7 @@ TEST(Window, AFightIsHeardThroughTheAudioDevice) {
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
   game.pointer().click(w, kBeginX, kBeginY);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::CharacterSelection));
+  game.pointer().click(w, kOpponentX, kOpponentY);
   game.pointer().click(w, kStartX, kStartY);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
   ASSERT_EQ(focus_on(game.x(), w), w);
