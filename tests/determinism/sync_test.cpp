@@ -20,7 +20,8 @@ class Discarded final : public Output {
 
 // Plays sessions the way a pair of players would, through the real input path only, so every tick can
 // be re-run from its input alone: both sides close in and strike, with jumps and stray keys now and
-// then; Space once the fight is decided; then Begin the fight and START again for the same pairing.
+// then, key taps and the mute key among them; Space once the fight is decided; then Begin the fight and START again for
+// the same pairing.
 class Player {
  public:
   explicit Player(std::uint64_t seed) : dice_(seed, 7) {}
@@ -64,6 +65,8 @@ class Player {
     }
     if (dice_.below(16) == 0) press(Key::T);
     if (dice_.below(16) == 0) press(Key::Up);
+    // Now and then a key tapped within the tick, and the mute key pressed and let go.
+    if (dice_.below(12) == 0) in.key_pressed[dice_.below(kKeyCount)] = true;
     return in;
   }
 

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "support/run_sim.h"
 
 namespace brakmor::test {
@@ -18,6 +20,9 @@ std::vector<Session> sessions() {
        "20 X Left\n15 Up K\n40 H X Right\n25 T X\n60 X K\n"},
       {"MenusAndAFightAgainstTheComputer", "--seed 13",
        "1 @200,300 down\n1 @600,720\n1 down\n16 H\n60 X\n2 T X\n40 X\n6 H\n300 X\n5 Space\n3 @200,600 tap close\n"},
+      // Key taps, the mute key and keys named by the keyboard: the replay keeps each as the game saw it.
+      {"TapsTheMuteAndKeyboardKeys", "--seed 5 --fight Rak,Glaid",
+       "4 M\n2 +M\n6 X +T\n12 key:H key:Left\n1 +T +X\n1 T +T\n30 X K Right\n3 +M H\n80 X K\n"},
   };
   static const char* kPairings[] = {"Rumble,Rumble", "Rumble,Rak",   "Rumble,Glaid", "Rak,Rumble", "Rak,Rak",
                                     "Rak,Glaid",     "Glaid,Rumble", "Glaid,Rak",    "Glaid,Glaid"};
@@ -39,6 +44,11 @@ TEST_P(ReplayRoundTrip, PlaysBackByteForByte) {
   ASSERT_EQ(recorded.status, 0) << recorded.err;
   const std::string replay = slurp(dir / "run.replay");
   ASSERT_EQ(replay.rfind("#! brakmor replay 1\n#! --seed ", 0), 0u) << replay;
+  // Taps are written as taps, and a key named by the keyboard as the game key it drove.
+  if (std::string_view(s.script).find('+') != std::string_view::npos) {
+    EXPECT_NE(replay.find(" +"), std::string::npos) << replay;
+  }
+  EXPECT_EQ(replay.find("key:"), std::string::npos) << replay;
 
   const Result played = run_sim(dir, "--replay run.replay --trace second.jsonl", "");
   ASSERT_EQ(played.status, 0) << played.err;
