@@ -90,8 +90,8 @@ std::vector<Frame> runner_frames_of(Screen s) {
       for (long cycle : {0L, kIdleCycleTicks})
         for (long t = kFirstFightTick; t < kFirstFightTick + kAlikeFightTicks; ++t) ticks.push_back(cycle + t);
       return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n1 " + at(kOpponentX, kOpponentY) + "\n1 tap\n1 " +
-                               at(kStartX, kStartY) + " down\n" +
-                               std::to_string(kIdleCycleTicks + kAlikeFightTicks) + "\n",
+                               at(kStartX, kStartY) + " down\n" + std::to_string(kIdleCycleTicks + kAlikeFightTicks) +
+                               "\n",
                            ticks);
     }
   }
@@ -493,9 +493,19 @@ frames::Image raks_side(const Frame& f) {
 std::vector<frames::Image> rak_hopping() {
   std::vector<long> ticks;
   for (long t = 6; t <= 15; ++t) ticks.push_back(t);
+  const std::string start = to_second_player() + "1 " + at(kStartX, kStartY) + " down\n";
+  // The tap's own tick still shows him where he stood, and he lands before the last: only the frames
+  // that differ from standing idle over the same ticks show a hop.
+  std::vector<frames::Image> idle;
+  for (const Frame& f : runner_frames(start + "11\n", ticks)) idle.push_back(raks_side(f));
   std::vector<frames::Image> hop;
-  for (const Frame& f : runner_frames(to_second_player() + "1 " + at(kStartX, kStartY) + " down\n1 +T\n10\n", ticks))
-    hop.push_back(raks_side(f));
+  for (const Frame& f : runner_frames(start + "1 +T\n10\n", ticks)) {
+    frames::Image side = raks_side(f);
+    const bool standing = std::any_of(idle.begin(), idle.end(), [&](const frames::Image& still) {
+      return frames::within_tolerance(frames::compare(still, side));
+    });
+    if (!standing) hop.push_back(std::move(side));
+  }
   return hop;
 }
 
@@ -518,6 +528,7 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
   game.pointer().click(w, kStartX, kStartY);
   ASSERT_EQ(focus_on(game.x(), w), w);
   const std::vector<frames::Image> hop_frames = hop.get();
+  ASSERT_GE(hop_frames.size(), 4u) << "the runner's hop shows too few frames off the ground";
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_FALSE(shows_hop(grab(game.x(), w), hop_frames)) << "Rak is in the air before any tap";
 
