@@ -18,10 +18,12 @@ std::uint64_t pixel_bytes(const Gallery& g) {
 HeldPixels held_pixels(const Galleries& galleries, const Game& game) {
   HeldPixels held;
   held.galleries = pixel_bytes(galleries.rak) + pixel_bytes(galleries.glaid) + pixel_bytes(galleries.rumble);
-  held.backgrounds = pixel_bytes(game.bg_for_fight) + pixel_bytes(game.bg_for_menu) + pixel_bytes(game.bg_for_choising);
-  for (const Picture* p : {&game.down_line, &game.choise_arrow, &game.choise_arrow_mirror, &game.icon})
+  held.backgrounds = pixel_bytes(game.pictures().bg_for_fight) + pixel_bytes(game.pictures().bg_for_menu) +
+                     pixel_bytes(game.pictures().bg_for_choising);
+  for (const Picture* p : {&game.pictures().down_line, &game.pictures().choise_arrow,
+                           &game.pictures().choise_arrow_mirror, &game.pictures().icon})
     held.interface += pixel_bytes(*p);
-  if (game.fighting) held.interface += pixel_bytes(game.fighting->hit_image);
+  if (game.fighting()) held.interface += pixel_bytes(*game.fighting()->hit_image);
   return held;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child_run.h"
+#include "common/tick.h"
 #include "decode_bench.h"
 #include "game_files.h"
 #include "held_pixels.h"
@@ -19,10 +20,11 @@
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "report.h"
+#include "rollback_bench.h"
+#include "scaled_frame.h"
 #include "sound/mixer_player.h"
 #include "sound/offline_mix.h"
 #include "sound_bench.h"
-#include "scaled_frame.h"
 #include "startup_phases.h"
 #include "stats.h"
 #include "tick_bench.h"
@@ -127,6 +129,13 @@ int main(int argc, char** argv) {
                         std::to_string(t.strikes_two) +
                         " (opponent) ticks; target ratio <= 1.5: " + verdict(t.game_ms <= 1.5 * t.bare_ms));
     }
+    const RollbackResult rollback = measure_rollback(game, frontend);
+    const double tick_us = kTickMilliseconds * 1000.0;
+    figures.push_back({"rollback 8 ticks", rollback.microseconds, tick_us, "us"});
+    details.push_back("rollback 8 ticks: snapshot + restore + " + std::to_string(kRollbackTicks) +
+                      " fight ticks re-run without drawing + restore, median of " + std::to_string(rollback.rounds) +
+                      " (thread CPU time), " + fixed(100.0 * rollback.microseconds / tick_us, 3) +
+                      " % of the 50 ms tick; target < 2 %: " + verdict(rollback.microseconds < 0.02 * tick_us));
     figures.push_back({"startup", startup_ms / 1000.0, bare_decode_ms / 1000.0, "s"});
     details.push_back("startup: brakmor-sim, one menu tick, process start to exit, median of " +
                       std::to_string(kStartupRuns) + "; baseline IMG_Load of the " + std::to_string(files.size()) +

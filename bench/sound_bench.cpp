@@ -13,7 +13,7 @@ SoundResult measure_sound(Game& game, OffscreenFrontend& frontend, SoundPlayer& 
   for (int i = 0; i < kWarmUpTicks; ++i) {
     driver.prepare();
     driver.tick();
-    player.after_tick(game.sound_cues.started, game.sound_cues.music, game.audio);
+    player.after_tick(game.state().sound_cues.started, game.state().sound_cues.music, game.state().audio);
   }
   std::vector<double> with_rounds, without_rounds, mix_rounds;
   int effects = 0;
@@ -23,11 +23,11 @@ SoundResult measure_sound(Game& game, OffscreenFrontend& frontend, SoundPlayer& 
       driver.prepare();
       const double start = thread_cpu_ms();
       driver.tick();
-      player.after_tick(game.sound_cues.started, game.sound_cues.music, game.audio);
+      player.after_tick(game.state().sound_cues.started, game.state().sound_cues.music, game.state().audio);
       with_total += thread_cpu_ms() - start;
-      effects += static_cast<int>(game.sound_cues.started.size());
+      effects += static_cast<int>(game.state().sound_cues.started.size());
       const double mix_start = thread_cpu_ms();
-      mix.add_tick(game.sound_cues.started, game.sound_cues.music, game.audio);
+      mix.add_tick(game.state().sound_cues.started, game.state().sound_cues.music, game.state().audio);
       mix_total += thread_cpu_ms() - mix_start;
     }
     with_rounds.push_back(with_total / kPerRound);

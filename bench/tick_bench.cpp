@@ -11,7 +11,7 @@ namespace brakmor::bench {
 TickResult measure_ticks(Game& game, OffscreenFrontend& frontend, int width, int height) {
   game.set_window_size(width, height);
   FightDriver driver(game, frontend);
-  BareFrame bare(width, height, game.services.sprites_dir);
+  BareFrame bare(width, height, game.services().sprites_dir);
   for (int i = 0; i < kWarmUpTicks; ++i) {
     driver.prepare();
     driver.tick();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/camera_state.h"
 #include "common/input.h"
 #include "platform/picture.h"
 
@@ -8,7 +9,7 @@ namespace brakmor {
 class Fighter;
 
 // Scrolls the arena when player one walks against a window edge, carrying the opponent along.
-class Camera {
+class Camera : public CameraState {
  public:
   Camera(Fighter& f1, Fighter& f2, const Picture& bg, int width, const Input& keys);
   void apply();
@@ -17,9 +18,6 @@ class Camera {
   Fighter& f2;
   const Picture& bg;
   int width;
-  int bg_x = -1200;
-  int bg_xleft = 0;
-  int bg_xright = -2000;
 
  private:
   const Input& keys_;

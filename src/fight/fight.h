@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "common/canvas.h"
@@ -15,6 +16,9 @@ class Fight {
   // Reads "hit.png" from sprites_dir at its own size; a picture that cannot be read throws PictureError.
   Fight(Fighter& fighter1, Fighter& fighter2, Canvas& screen, int width, Output& output,
         const std::string& sprites_dir = "sprites");
+  // With the flash picture already read (a restored snapshot's).
+  Fight(Fighter& fighter1, Fighter& fighter2, Canvas& screen, int width, Output& output,
+        std::shared_ptr<const Picture> hit_image);
 
   static bool is_colliding(double x1, double x2, double y1, double y2, double step);
   void fighting();
@@ -23,7 +27,7 @@ class Fight {
   Fighter& fighter1;
   Fighter& fighter2;
   Canvas& screen;
-  Picture hit_image;
+  std::shared_ptr<const Picture> hit_image;
 
  private:
   void write_healths();

@@ -5,16 +5,17 @@
 namespace brakmor {
 
 FrameSelector::FrameSelector(const Fighter& character, const FrameCycles& cycles)
-    : character(character),
-      cycles(cycles),
-      nr(cycles.idle_right.start),
-      nl(cycles.idle_left.start),
-      nmr(cycles.walk_right.start),
-      nml(cycles.walk_left.start),
-      npr(cycles.ground_attack_right.start),
-      npl(cycles.ground_attack_left.start),
-      njp(cycles.air_attack_right.start),
-      njpl(cycles.air_attack_left.start) {}
+    : FrameCounters{0,
+                    cycles.idle_right.start,
+                    cycles.idle_left.start,
+                    cycles.walk_right.start,
+                    cycles.walk_left.start,
+                    cycles.ground_attack_right.start,
+                    cycles.ground_attack_left.start,
+                    cycles.air_attack_right.start,
+                    cycles.air_attack_left.start},
+      character(character),
+      cycles(cycles) {}
 
 int FrameSelector::idle_step() {
   // The walk replaces the idle frame, but the idle cycle runs on underneath it.

@@ -1,4 +1,5 @@
 #pragma once
+#include "fighter/fighter_state.h"
 #include "fighter/frame_cycles.h"
 
 namespace brakmor {
@@ -6,8 +7,8 @@ namespace brakmor {
 class Fighter;
 
 // Chooses the frame a fighter shows this tick from its state and attack input, one counter per cycle.
-// It only reads the fighter, which owns it and outlives it.
-class FrameSelector {
+// It only reads the fighter, which owns it and outlives it; its counters are plain values (FrameCounters).
+class FrameSelector : public FrameCounters {
  public:
   FrameSelector(const Fighter& character, const FrameCycles& cycles);
 
@@ -16,8 +17,6 @@ class FrameSelector {
 
   const Fighter& character;
   const FrameCycles& cycles;
-  int n = 0;
-  int nr, nl, nmr, nml, npr, npl, njp, njpl;
 
  private:
   int idle_step();

@@ -25,11 +25,13 @@ const FighterKind& kind_at(int roster_index) {
 }  // namespace
 
 std::unique_ptr<Fighter> make_fighter(int roster_index, const Galleries& galleries, Controls controls, Canvas& screen,
-                                      int x, bool right, int width, bool II_or_not, Fighter* notII,
-                                      bool is_second_player) {
-  const FighterKind& kind = kind_at(roster_index);
-  return std::make_unique<Fighter>(kind, galleries.*kind.gallery, controls, screen, x, right, width, II_or_not, notII,
-                                   is_second_player);
+                                      int x, bool right, int width, Control control, Fighter* notII) {
+  return make_fighter(kind_at(roster_index), galleries, controls, screen, x, right, width, control, notII);
+}
+
+std::unique_ptr<Fighter> make_fighter(const FighterKind& kind, const Galleries& galleries, Controls controls,
+                                      Canvas& screen, int x, bool right, int width, Control control, Fighter* notII) {
+  return std::make_unique<Fighter>(kind, galleries.*kind.gallery, controls, screen, x, right, width, control, notII);
 }
 
 }  // namespace brakmor

@@ -20,7 +20,7 @@ constexpr int kRightMargin = 400;
 void Fighter::moving() {
   // A beaten fighter still in the air goes on moving until it lands.
   if (health > 0 || y < dno) {
-    if (is_II) a = creating_a();
+    if (is_II()) a = creating_a();
     const Inputs in = inputs();
     // A fighter attacking on the ground stands its ground; in the air it keeps steering.
     if (!in.attack || y < dno) step_sideways(in);

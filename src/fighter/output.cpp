@@ -19,12 +19,10 @@ void Fighter::output() {
   const int top = static_cast<int>(std::floor(y));
   screen.draw(gallery.frames.at(frame), x, top);
 
-  // Each tick stretches last tick's bar, never the gallery's.
-  health_image = stretched(health_image, 2 * health, kHealthBarHeight);
-  const bool player_one = !is_II && !is_sec_player;
-  if (!health_image.empty()) {
-    screen.draw(health_image, player_one ? kPlayerOneBarLeft : width - kOpponentBarMargin, kHealthBarTop);
-  }
+  // Each frame stretches last frame's bar, never the gallery's.
+  const bool player_one = control == Control::PlayerOne;
+  screen.draw_stretched_bar(health_image, 2 * health, kHealthBarHeight,
+                            player_one ? kPlayerOneBarLeft : width - kOpponentBarMargin, kHealthBarTop);
 
   if (kind.rifle) {
     const RifleRule& rifle = *kind.rifle;

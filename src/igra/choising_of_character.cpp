@@ -34,25 +34,20 @@ void Game::character_cell(int chousen_character, int x, bool have_it_choise) {
   if (frame_menu_1 >= row.preview_frames) frame_menu_1 = 0;
   screen.draw((galleries.*row.gallery).frames[frame_menu_1], x, row.preview_y);
   screen.draw(text_surface(row.name), x + 100, 500);
-  screen.draw(choise_arrow_mirror, x - 70, 400);
-  screen.draw(choise_arrow, x - 30, 400);
+  screen.draw(pictures_.choise_arrow_mirror, x - 70, 400);
+  screen.draw(pictures_.choise_arrow, x - 30, 400);
   if (have_it_choise) {
-    screen.draw(choise_arrow_mirror, x - 70, 180);
-    screen.draw(choise_arrow, x - 30, 180);
-    if (is_II) {
+    screen.draw(pictures_.choise_arrow_mirror, x - 70, 180);
+    screen.draw(pictures_.choise_arrow, x - 30, 180);
+    if (is_II()) {
       screen.draw(text_surface(" PC player"), x + 60, 175);
-      is_sec_player = false;
     } else {
       screen.draw(text_surface("Second player"), x + 75, 175);
-      is_sec_player = true;
     }
   }
 }
 
-void Game::toggle_opponent() {
-  is_II = !is_II;
-  is_sec_player = !is_sec_player;
-}
+void Game::toggle_opponent() { opponent = is_II() ? Opponent::SecondPlayer : Opponent::Computer; }
 
 void Game::choising_of_character(const Picture& bg) {
   draw_background(bg, 0);
@@ -111,7 +106,6 @@ void Game::choising_of_character(const Picture& bg) {
     sound_cues.start("menu_start");
     start_fight();
   }
-  services.frontend.present();
 }
 
 // The arrow of the keys points, from the right, at the highlighted row's text.
@@ -129,8 +123,8 @@ void Game::draw_selection_arrow() {
       break;
     }
     case kSelectionToggle:
-      words = &text_surface(is_II ? " PC player" : "Second player");
-      x = width - 500 + (is_II ? 60 : 75);
+      words = &text_surface(is_II() ? " PC player" : "Second player");
+      x = width - 500 + (is_II() ? 60 : 75);
       y = 175;
       break;
     default:
@@ -138,21 +132,27 @@ void Game::draw_selection_arrow() {
       x = width / 2 - 100;
       y = height - 100;
   }
-  screen.draw(choise_arrow_mirror, x + words->width() + 10, y + 10);
+  screen.draw(pictures_.choise_arrow_mirror, x + words->width() + 10, y + 10);
 }
 
 void Game::start_fight() {
-  Controls controls{input, services.random};
+  Controls controls{input, services_.random};
   fight_ticks = 0;
   resume_fight();
-  mycharacter =
-      make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, false, nullptr, false);
-  hischaracter = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width, is_II,
-                              mycharacter.get(), is_sec_player);
+  mycharacter_ =
+      make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, Control::PlayerOne, nullptr);
+  hischaracter_ = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width,
+                               is_II() ? Control::Computer : Control::SecondPlayer, mycharacter_.get());
   current = kFightScreen;
-  fighting = std::make_unique<Fight>(*mycharacter, *hischaracter, screen, width, services.output, services.sprites_dir);
-  camera = std::make_unique<Camera>(*mycharacter, *hischaracter, bg_for_fight, width, input);
+  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, screen, width, lines_, services_.sprites_dir);
+  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, pictures_.bg_for_fight, width, input);
   sound_cues.new_fight();
+}
+
+void Game::build_fight(std::shared_ptr<const Picture> hit_image) {
+  const int fight_width = mycharacter_->width;
+  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, screen, fight_width, lines_, std::move(hit_image));
+  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, pictures_.bg_for_fight, fight_width, input);
 }
 
 }  // namespace brakmor

@@ -20,7 +20,7 @@ void Game::draw_controls_hint(int opacity) {
   };
   int y = height - 48;
   for (const std::string& line : lines) {
-    screen.draw(text.render(line, style), 20, y);
+    screen.draw(text_.render(line, style), 20, y);
     y += 24;
   }
 }

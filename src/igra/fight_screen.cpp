@@ -12,18 +12,18 @@ constexpr int kFaintHint = 110;
 }  // namespace
 
 void Game::draw_fight_scene(const Picture& bg) {
-  Fighter& me = *mycharacter;
-  Fighter& him = *hischaracter;
+  Fighter& me = *mycharacter_;
+  Fighter& him = *hischaracter_;
   // The fighters show where they stood at the end of the last tick; this tick's strikes lie over them.
-  draw_background(bg, camera->bg_x);
+  draw_background(bg, camera_->bg_x);
   me.output();
   him.output();
-  screen.draw(down_line, me.right ? me.x : me.x + 100, 700);
+  screen.draw(pictures_.down_line, me.right ? me.x : me.x + 100, 700);
 }
 
 void Game::fight(const Picture& bg) {
-  Fighter& me = *mycharacter;
-  Fighter& him = *hischaracter;
+  Fighter& me = *mycharacter_;
+  Fighter& him = *hischaracter_;
   auto in_air = [](const Fighter& f) { return f.y < f.dno; };
   auto decided = [&] { return me.health <= 0 || him.health <= 0; };
 
@@ -31,9 +31,9 @@ void Game::fight(const Picture& bg) {
   // coming out stop the fight where it stands, before any rule of this tick runs.
   bool stopped_now = false;
   if (!paused) {
-    bool stop = fresh(Key::Escape) || (input.focus_lost && him.is_II);
+    bool stop = fresh(Key::Escape) || (input.focus_lost && him.is_II());
     for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
-      const bool in_this_fight = seat == 0 || him.is_sec_player;
+      const bool in_this_fight = seat == 0 || him.is_sec_player();
       if (input.seat_emptied[seat] && in_this_fight) {
         waiting_for_pad[seat] = true;
         stop = true;
@@ -52,7 +52,7 @@ void Game::fight(const Picture& bg) {
     me.moving();
     him.moving();
     sound_cues.moved(me_before, him_before, me, him);
-    fighting->fighting();
+    fighting_->fighting();
     sound_cues.hits_resolved(me_before, him_before, me, him);
   } else if (in_air(me) || in_air(him)) {
     // Settling: whoever is still in the air comes down; no hit counts any more.
@@ -62,7 +62,7 @@ void Game::fight(const Picture& bg) {
   } else {
     sound_cues.stood_still();
   }
-  camera->apply();
+  camera_->apply();
 
   if (decided()) {
     sound_cues.fight_decided_since(decided_before);
@@ -78,7 +78,6 @@ void Game::fight(const Picture& bg) {
   }
   if (fight_ticks < kHintTicks) draw_controls_hint(kFaintHint);
   ++fight_ticks;
-  services.frontend.present();
 }
 
 }  // namespace brakmor

@@ -26,85 +26,109 @@ std::size_t own_picture(std::string_view name) {
   return static_cast<std::size_t>(std::ranges::find(files, name, &GameFile::name) - files.begin());
 }
 
+ScreenPictures screen_pictures(std::vector<Picture> pictures) {
+  ScreenPictures p;
+  p.bg_for_fight = std::move(pictures.at(own_picture("bg1.jpg")));
+  p.bg_for_menu = std::move(pictures.at(own_picture("bg2.jpg")));
+  p.bg_for_choising = std::move(pictures.at(own_picture("bg3.jpg")));
+  p.down_line = std::move(pictures.at(own_picture("position.png")));
+  p.choise_arrow = std::move(pictures.at(own_picture("choise.png")));
+  p.choise_arrow_mirror = mirrored(p.choise_arrow);
+  p.icon = std::move(pictures.at(own_picture("cop.ico")));
+  return p;
+}
+
+GameState starting_state() {
+  GameState s;
+  s.width = kStartWidth;
+  s.height = kStartHeight;
+  return s;
+}
+
 }  // namespace
 
 Game::Game(const Galleries& all_galleries, GameServices game_services)
     : Game(all_galleries, game_services, own_pictures(game_services.sprites_dir)) {}
 
 Game::Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures)
-    : galleries(all_galleries),
-      services(game_services),
-      current(kMainMenu),
-      bg_for_fight(std::move(pictures.at(own_picture("bg1.jpg")))),
-      bg_for_menu(std::move(pictures.at(own_picture("bg2.jpg")))),
-      bg_for_choising(std::move(pictures.at(own_picture("bg3.jpg")))),
-      down_line(std::move(pictures.at(own_picture("position.png")))),
-      choise_arrow(std::move(pictures.at(own_picture("choise.png")))),
-      choise_arrow_mirror(mirrored(choise_arrow)),
-      icon(std::move(pictures.at(own_picture("cop.ico")))),
-      width(kStartWidth),
-      height(kStartHeight),
-      is_II(true),
-      is_sec_player(false),
+    : GameState(starting_state()),
+      galleries(all_galleries),
+      services_(game_services),
+      pictures_(screen_pictures(std::move(pictures))),
       // Every picture is loaded by now, so a bad file stops the game before any window opens.
-      screen(services.frontend.open_window(width, height)),
-      frame_menu_1(0),
-      chousen_character_first(kRosterRak),
-      chousen_character_second(kRosterGlaid),
-      number_of_character(3),
-      turn_for_width_and_height(0),
-      running(true),
-      onetime(false) {}
+      window_(services_.frontend.open_window(width, height)),
+      screen(window_) {}
 
 void Game::run() {
-  services.frontend.set_caption_and_icon("Brakmor", icon);
+  services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
   while (running) {
     tick();
-    services.sound.after_tick(sound_cues.started, sound_cues.music, audio);
+    services_.sound.after_tick(sound_cues.started, sound_cues.music, audio);
   }
 }
 
 void Game::tick() {
-  services.frontend.wait_frame();
+  services_.frontend.wait_frame();
   mouse_block();
-  // Like the click guard, the keys and the pointer as the last tick left them, for fresh presses and
-  // for telling whether the mouse moved.
-  for (std::size_t k = 0; k < kKeyCount; ++k) keys_before[k] = input.down(static_cast<Key>(k));
-  pointer_x_before = input.pointer_x;
-  pointer_y_before = input.pointer_y;
-  services.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
-  input = services.frontend.drain();
+  services_.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
+  input = services_.frontend.drain();
   if (input.close_requested) running = false;
+  screen.clear();
+  lines_.lines.clear();
+  const bool drawn = run_rules();
+  for (const std::string& line : lines_.lines) services_.output.line(line);
+  if (!drawn) return;
+  screen.render(services_.frontend);
+  services_.frontend.present();
+}
+
+void Game::rerun(const Input& taken) {
+  mouse_block();
+  input = taken;
+  if (input.close_requested) running = false;
+  screen.clear();
+  lines_.lines.clear();
+  run_rules();
+  screen.clear();
+  lines_.lines.clear();
+}
+
+bool Game::run_rules() {
   sound_cues.begin_tick();
   if (input.down(Key::M) && !mute_key_held) audio.muted = !audio.muted;
   mute_key_held = input.down(Key::M);
   if (pointer_moved()) keys_place_arrow = false;
+  const bool drawn = run_screen();
+  choose_music();
+  return drawn;
+}
 
+bool Game::run_screen() {
   // The screen-code table, tested in this order; an unknown code runs nothing.
   struct ScreenEntry {
     int code;
     void (Game::*run)(const Picture&);
-    const Picture Game::*bg;
+    const Picture ScreenPictures::*bg;
   };
   static constexpr ScreenEntry kScreens[] = {
-      {kFightScreen, &Game::fight, &Game::bg_for_fight},
-      {kMainMenu, &Game::main_menu, &Game::bg_for_menu},
-      {kCharacterSelection, &Game::choising_of_character, &Game::bg_for_choising},
-      {kSettings, &Game::settings, &Game::bg_for_choising},
+      {kFightScreen, &Game::fight, &ScreenPictures::bg_for_fight},
+      {kMainMenu, &Game::main_menu, &ScreenPictures::bg_for_menu},
+      {kCharacterSelection, &Game::choising_of_character, &ScreenPictures::bg_for_choising},
+      {kSettings, &Game::settings, &ScreenPictures::bg_for_choising},
   };
   for (const auto& entry : kScreens) {
     if (current == entry.code) {
-      (this->*entry.run)(this->*entry.bg);
-      break;
+      (this->*entry.run)(pictures_.*entry.bg);
+      return true;
     }
   }
-  choose_music();
+  return false;
 }
 
 void Game::choose_music() {
-  if (current != kFightScreen || !mycharacter) {
+  if (current != kFightScreen || !mycharacter_) {
     sound_cues.music = "menu";
-  } else if (mycharacter->health > 0 && hischaracter->health > 0) {
+  } else if (mycharacter_->health > 0 && hischaracter_->health > 0) {
     sound_cues.music = "fight";
   } else {
     sound_cues.music.reset();  // the fight's music fades once it is decided
@@ -112,9 +136,16 @@ void Game::choose_music() {
 }
 
 // Runs before the drain, so it sees the button as the previous tick's drain left it.
-void Game::mouse_block() { onetime = input.button_held; }
+// The guards read the last tick's input: the button for the click guard; the keys and the pointer for
+// fresh presses and for telling whether the mouse moved.
+void Game::mouse_block() {
+  onetime = input.button_held;
+  for (std::size_t k = 0; k < kKeyCount; ++k) keys_before[k] = input.down(static_cast<Key>(k));
+  pointer_x_before = input.pointer_x;
+  pointer_y_before = input.pointer_y;
+}
 
-const Picture& Game::text_surface(const std::string& words) { return text.render(words, kWhite50); }
+const Picture& Game::text_surface(const std::string& words) { return text_.render(words, kWhite50); }
 
 void Game::draw_background(const Picture& bg, int x) {
   // Where the background leaves the window uncovered, old frames would linger (START! under every
@@ -141,7 +172,18 @@ bool Game::clicked_guarded(int left, int right, int top, int bottom) const {
 void Game::set_window_size(int new_width, int new_height) {
   width = new_width;
   height = new_height;
-  services.frontend.resize(width, height);
+  services_.frontend.resize(width, height);
+}
+
+void Game::apply_window_size(int new_width, int new_height) {
+  width = new_width;
+  height = new_height;
+  screen.resize(width, height);
+}
+
+void Game::choose_fighters(int first, int second) {
+  chousen_character_first = first;
+  chousen_character_second = second;
 }
 
 }  // namespace brakmor

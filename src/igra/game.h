@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "camera/camera.h"
 #include "common/canvas.h"
@@ -12,7 +13,10 @@
 #include "fight/fight.h"
 #include "fighter/fighter.h"
 #include "fighter/gallery.h"
+#include "igra/frame_record.h"
 #include "igra/frontend.h"
+#include "igra/game_state.h"
+#include "igra/snapshot.h"
 #include "platform/picture.h"
 #include "platform/text_renderer.h"
 #include "sound/audio_settings.h"
@@ -20,12 +24,6 @@
 #include "sound/sound_player.h"
 
 namespace brakmor {
-
-// Screen codes, the values of `current`. There is no screen 3.
-inline constexpr int kMainMenu = 0;
-inline constexpr int kFightScreen = 1;
-inline constexpr int kCharacterSelection = 2;
-inline constexpr int kSettings = 4;
 
 // The services the game is given rather than reaching for: the outside world, the dice,
 // standard output, where the pictures are and what plays the sounds.
@@ -37,37 +35,8 @@ struct GameServices {
   SoundPlayer& sound = silence();
 };
 
-// The whole game: the window, its pictures, the four screens and, from the first START, the fight.
-class Game {
- public:
-  Game(const Galleries& galleries, GameServices services);
-
-  void run();
-  // One pass of the main loop; run() repeats it while `running` is set.
-  void tick();
-  void mouse_block();
-  const Picture& text_surface(const std::string& words);
-
-  void main_menu(const Picture& bg);
-  void choising_of_character(const Picture& bg);
-  void fight(const Picture& bg);
-  void settings(const Picture& bg);
-
-  // Takes a window size as Apply does: the window and every later START follow it.
-  void set_window_size(int new_width, int new_height);
-  // Builds the pairing, the Fight and the Camera from the selection, as START does.
-  void start_fight();
-  // The music that should play after this tick: the menus', the fight's while it runs, none after.
-  void choose_music();
-  // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
-  // (and on a running fight, which has no menu).
-  std::string highlighted_entry() const;
-
-  const Galleries& galleries;
-  GameServices services;
-  TextRenderer text;
-
-  int current;
+// The pictures of the menus and the arena, read once at start-up.
+struct ScreenPictures {
   Picture bg_for_fight;
   Picture bg_for_menu;
   Picture bg_for_choising;
@@ -75,51 +44,78 @@ class Game {
   Picture choise_arrow;
   Picture choise_arrow_mirror;
   Picture icon;
-  int width;
-  int height;
-  bool is_II;
-  bool is_sec_player;
-  Canvas& screen;
-  int frame_menu_1;
-  int chousen_character_first;
-  int chousen_character_second;
-  int number_of_character;
-  int turn_for_width_and_height;
-  bool running;
-  bool onetime;
-  std::unique_ptr<Fighter> mycharacter;
-  std::unique_ptr<Fighter> hischaracter;
-  std::unique_ptr<Fight> fighting;
-  std::unique_ptr<Camera> camera;
+};
 
-  // This tick's input, as it stood after the drain; every reading of the tick sees it.
-  Input input;
+// The whole game: the window, its pictures, the four screens and, from the first START, the fight.
+// Its rule state is a plain value (GameState); the fight's lives in the fighters and the camera.
+class Game : private GameState {
+ public:
+  Game(const Galleries& galleries, GameServices services);
 
-  // What this tick asks to be heard, and the player's volumes; M toggles the mute.
-  SoundCues sound_cues;
-  AudioSettings audio;
-  bool mute_key_held = false;
+  void run();
+  // One pass of the main loop: wait, drain the input, run the rules, draw what they recorded, present.
+  // run() repeats it while `running` is set.
+  void tick();
+  // The rules of one tick again with the input it took, after a restore: nothing is drawn, presented
+  // or written to standard output.
+  void rerun(const Input& input);
+
+  Snapshot snapshot() const;
+  void restore(const Snapshot& snapshot);
+  std::uint64_t checksum() const { return brakmor::checksum(snapshot()); }
+
+  const GameState& state() const { return *this; }
+  Fighter* mycharacter() { return mycharacter_.get(); }
+  const Fighter* mycharacter() const { return mycharacter_.get(); }
+  Fighter* hischaracter() { return hischaracter_.get(); }
+  const Fighter* hischaracter() const { return hischaracter_.get(); }
+  const Fight* fighting() const { return fighting_.get(); }
+  const Camera* camera() const { return camera_.get(); }
+  const ScreenPictures& pictures() const { return pictures_; }
+  const GameServices& services() const { return services_; }
+  TextRenderer& text() { return text_; }
+  const Picture& text_surface(const std::string& words);
+
+  // Set-up from outside the loop (the runner's options, tests, benchmarks).
+  // Takes a window size as Apply does: the window and every later START follow it.
+  void set_window_size(int new_width, int new_height);
+  void set_opponent(Opponent who) { opponent = who; }
+  void choose_fighters(int first, int second);
+  void go_to(int screen) { current = screen; }
+  // Builds the pairing, the Fight and the Camera from the selection, as START does.
+  void start_fight();
+  // The volumes and mute the player kept; M toggles the mute from then on.
+  void set_audio(const AudioSettings& kept) { audio = kept; }
   // The keys the player bound, by name, for the Controls page and the hint.
-  ControlNames controls;
-  // Menus by keyboard and pad. The keys move a highlight over a screen's entries and act on it as a
-  // click on that entry would; whichever of keys and mouse moved last places the arrow.
-  int highlight = 0;                          // index of the entry the keys point at
-  int highlight_screen = -1;                  // the screen `highlight` belongs to; another screen starts afresh
-  bool keys_place_arrow = false;              // the keys, not the mouse, moved last
-  std::array<bool, kKeyCount> keys_before{};  // the keys as the previous tick saw them
-  int pointer_x_before = 0;
-  int pointer_y_before = 0;
-
-  // The pause of a fight: no rule runs, the frame stays dimmed under a small menu.
-  bool paused = false;
-  bool showing_controls = false;                   // the pause's Controls page
-  int pause_entry = 0;                             // one of kPauseEntries
-  std::array<bool, kSeatCount> waiting_for_pad{};  // paused because this seat's pad was unplugged
-  int fight_ticks = 0;                             // ticks the fight has run, for the controls shown at its start
-  Picture veil;                                    // the dimming over a paused frame, made at the window's size
+  void set_control_names(const ControlNames& names) { controls = names; }
+  // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
+  // (and on a running fight, which has no menu).
+  std::string highlighted_entry() const;
+  // The dimming a paused fight is drawn under.
+  const Picture& pause_veil() const { return veil; }
 
  private:
   Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);
+
+  // Lines the rules write during a tick, kept until the tick's rules are done.
+  class TickLines final : public Output {
+   public:
+    void line(const std::string& text) override { lines.push_back(text); }
+    std::vector<std::string> lines;
+  };
+
+  void mouse_block();
+  // One tick's rules after the drain: the sound cues and the mute key, then the current screen's rules,
+  // which record what they draw; false for an unknown screen code.
+  bool run_rules();
+  bool run_screen();
+  void main_menu(const Picture& bg);
+  void choising_of_character(const Picture& bg);
+  void fight(const Picture& bg);
+  void settings(const Picture& bg);
+  // The music that should play after this tick: the menus', the fight's while it runs, none after.
+  void choose_music();
+
   void draw_background(const Picture& bg, int x);
   void character_cell(int chousen_character, int x, bool have_it_choise);
   bool pointer_in(int left, int right, int top, int bottom) const;
@@ -148,6 +144,27 @@ class Game {
   void change_volume(int step);
   void toggle_opponent();
   void draw_selection_arrow();
+  // Apply: the new size takes effect in the rules at once and on the window when the frame is drawn.
+  void apply_window_size(int new_width, int new_height);
+  // The pairing's objects around two fighters already built.
+  void build_fight(std::shared_ptr<const Picture> hit_image);
+
+  const Galleries& galleries;
+  GameServices services_;
+  TextRenderer text_;
+  ScreenPictures pictures_;
+  Canvas& window_;
+  // The rules draw here; the drawing pass renders it onto window_.
+  FrameRecord screen;
+  TickLines lines_;
+  std::unique_ptr<Fighter> mycharacter_;
+  std::unique_ptr<Fighter> hischaracter_;
+  std::unique_ptr<Fight> fighting_;
+  std::unique_ptr<Camera> camera_;
+  // The keys the player bound, by name, for the Controls page and the hint.
+  ControlNames controls;
+  // The dimming over a paused frame, made at the window's size.
+  Picture veil;
 };
 
 }  // namespace brakmor

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     // M and the pause menu's volumes are kept in the settings file, as the fullscreen switch is.
     KeptAudio sound(mixer, settings);
     Game game(galleries, {window, random, output, data.sprites(), sound});
-    game.audio = settings.settings().audio;  // the volumes and mute the player kept
-    game.controls = control_names(settings.settings().keys);
+    game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
+    game.set_control_names(control_names(settings.settings().keys));
     game.run();
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';

@@ -9,15 +9,15 @@ struct MenuItem {
   const char* words;
   int y;  // top of the text
   int hover_right;
-  void (*act)(Game&);
+  void (*act)(GameState&);
   int entry;  // its place in the keys' order, top to bottom
 };
 
 // Drawn and tested in this order; each hover region spans x 100..right and y top..top+100.
 constexpr MenuItem kItems[] = {
-    {"Begin the fight", 250, 500, [](Game& g) { g.current = kCharacterSelection; }, 0},
-    {"Exit", 550, 350, [](Game& g) { g.running = false; }, 2},
-    {"Settings", 400, 400, [](Game& g) { g.current = kSettings; }, 1},
+    {"Begin the fight", 250, 500, [](GameState& g) { g.current = kCharacterSelection; }, 0},
+    {"Exit", 550, 350, [](GameState& g) { g.running = false; }, 2},
+    {"Settings", 400, 400, [](GameState& g) { g.current = kSettings; }, 1},
 };
 
 const MenuItem& item_of_entry(int entry) {
@@ -31,11 +31,11 @@ const MenuItem& item_of_entry(int entry) {
 void Game::main_menu(const Picture& bg) {
   draw_background(bg, 0);
   // The title is placed by a fixed offset from the middle, not measured.
-  screen.draw(text.render("BRAKMOR", kWhite100), width / 2 - 175, 50);
+  screen.draw(text_.render("BRAKMOR", kWhite100), width / 2 - 175, 50);
 
   auto line = [&](const std::string& words, int y) {
     screen.draw(text_surface(words), 100, y);
-    screen.draw(text.render(words, kBlack50), 102, y + 2);
+    screen.draw(text_.render(words, kBlack50), 102, y + 2);
   };
   for (const auto& item : kItems) line(item.words, item.y);
 
@@ -61,7 +61,7 @@ void Game::main_menu(const Picture& bg) {
 
   for (const auto& item : kItems) {
     if (pointer_in(100, item.hover_right, item.y, item.y + 100)) {
-      if (!keys_place_arrow) screen.draw(choise_arrow, 50, item.y + 10);
+      if (!keys_place_arrow) screen.draw(pictures_.choise_arrow, 50, item.y + 10);
       // Guarded, so that a press still held from the settings screen's Back does not land on Exit.
       if (clicked_guarded(100, item.hover_right, item.y, item.y + 100)) {
         sound_cues.start("menu_click");
@@ -71,14 +71,13 @@ void Game::main_menu(const Picture& bg) {
   }
   if (keys_place_arrow) {
     const MenuItem& item = item_of_entry(highlight);
-    screen.draw(choise_arrow, 50, item.y + 10);
+    screen.draw(pictures_.choise_arrow, 50, item.y + 10);
     // A click this tick has already chosen; the keys act as a click on the highlighted item would.
     if (choose && current == kMainMenu && running) {
       sound_cues.start("menu_click");
       item.act(*this);
     }
   }
-  services.frontend.present();
 }
 
 }  // namespace brakmor

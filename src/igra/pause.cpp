@@ -42,8 +42,8 @@ void Game::resume_fight() {
 void Game::paused_fight(const Picture& bg, bool take_input) {
   // The frame as the fight left it: the fighters are drawn where they stand, nothing moves.
   draw_fight_scene(bg);
-  const Fighter& me = *mycharacter;
-  const Fighter& him = *hischaracter;
+  const Fighter& me = *mycharacter_;
+  const Fighter& him = *hischaracter_;
   if (me.health <= 0 || him.health <= 0) {
     screen.draw(text_surface((me.health <= 0 ? him : me).name + "  wins"), width / 2 - 100, 0);
     screen.draw(text_surface("Press space to continue"), width / 2 - 300, 600);
@@ -68,7 +68,6 @@ void Game::paused_fight(const Picture& bg, bool take_input) {
     draw_pause_menu(take_input);
   }
   if (waited && !still_waiting) resume_fight();
-  services.frontend.present();
 }
 
 void Game::draw_pause_menu(bool take_input) {
@@ -85,7 +84,7 @@ void Game::draw_pause_menu(bool take_input) {
     if (clicked_guarded(left, left + kEntryWidth, top, top + kEntryStep)) clicked = e;
   }
   if (take_input) step_highlight(pause_entry, entry_count(kPauseEntries));
-  screen.draw(choise_arrow, left - 50, kEntryTop + kEntryStep * pause_entry + 10);
+  screen.draw(pictures_.choise_arrow, left - 50, kEntryTop + kEntryStep * pause_entry + 10);
   if (!take_input) return;
 
   if (pause_entry == kPauseVolume && fresh(Key::Left)) change_volume(-kVolumeStep);
@@ -108,7 +107,7 @@ void Game::draw_pause_menu(bool take_input) {
       showing_controls = true;
       break;
     case kPauseFullscreen:
-      services.frontend.toggle_fullscreen();
+      screen.toggle_fullscreen();
       break;
     case kPauseQuit:
       // The fight is over for good: the pairing stays unseen until the next START replaces it.
@@ -136,14 +135,14 @@ void Game::draw_controls_page() {
   };
   int y = 130;
   for (const std::string& line : lines) {
-    screen.draw(text.render(line, kPageStyle), 40, y);
+    screen.draw(text_.render(line, kPageStyle), 40, y);
     y += 44;
   }
   for (const char* line : kPadAndMenuLines) {
-    screen.draw(text.render(line, kPageStyle), 40, y);
+    screen.draw(text_.render(line, kPageStyle), 40, y);
     y += 44;
   }
-  screen.draw(text.render("Escape, Return or a click: back", kPageStyle), 40, y + 30);
+  screen.draw(text_.render("Escape, Return or a click: back", kPageStyle), 40, y + 30);
 }
 
 }  // namespace brakmor

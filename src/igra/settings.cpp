@@ -36,7 +36,7 @@ void Game::settings(const Picture& bg) {
   };
   auto apply = [&] {
     const Resolution& r = turns[turn_for_width_and_height];
-    set_window_size(r.width, r.height);
+    apply_window_size(r.width, r.height);
   };
   if (clicked_guarded(500, 650, 300, 400)) cycle(+1);
   // Apply and Back act on every tick they are held; their click is heard once per press.
@@ -71,9 +71,8 @@ void Game::settings(const Picture& bg) {
   if (keys_place_arrow) {
     // Left of the highlighted entry, as the main menu's arrow.
     constexpr int kArrowAt[][2] = {{450, 310}, {450, 410}, {50, 510}};
-    screen.draw(choise_arrow, kArrowAt[highlight][0], kArrowAt[highlight][1]);
+    screen.draw(pictures_.choise_arrow, kArrowAt[highlight][0], kArrowAt[highlight][1]);
   }
-  services.frontend.present();
 }
 
 }  // namespace brakmor

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/picture_memory.h"
+#include "sim/replay.h"
 #include "sim/runner.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Directive> script;
+  if (!options.replay.empty()) {
+    try {
+      Replay replay = read_replay(options.replay);
+      // The replay's own set-up wins: it is what reproduces the run.
+      options.seed = replay.setup.seed;
+      options.size = replay.setup.size;
+      options.fight = replay.setup.fight;
+      options.second = replay.setup.second;
+      script = std::move(replay.script);
+    } catch (const ReplayError& e) {
+      std::cerr << e.what() << '\n';
+      return 2;
+    }
+    return run(options, script, std::cout, std::cerr);
+  }
   try {
     if (options.script == "-") {
       script = parse_script(std::cin);

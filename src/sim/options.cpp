@@ -85,6 +85,14 @@ Options parse_options(const std::vector<std::string>& args) {
       o.shots.push_back({tick, v.substr(colon + 1)});
     } else if (arg == "--settings") {
       o.settings_file = value();
+    } else if (arg == "--synctest") {
+      o.synctest = number<int>(value(), "--synctest");
+      if (o.synctest < 1 || o.synctest > kMaxSynctest)
+        throw UsageError("--synctest takes 1 to " + std::to_string(kMaxSynctest) + " ticks");
+    } else if (arg == "--replay") {
+      o.replay = value();
+    } else if (arg == "--record") {
+      o.record = value();
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       throw UsageError("unknown option '" + arg + "'");
     } else {
@@ -93,6 +101,9 @@ Options parse_options(const std::vector<std::string>& args) {
       have_script = true;
     }
   }
+  if (!o.replay.empty() && have_script) throw UsageError("a replay or a script, not both");
+  if (!o.replay.empty() && (o.size || o.fight || o.second))
+    throw UsageError("a replay sets the game up itself: no --size, --fight or --second with --replay");
   return o;
 }
 

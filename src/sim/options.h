@@ -26,6 +26,9 @@ struct Options {
   std::vector<Shot> shots;
   std::string script = "-";
   std::string settings_file;  // empty: the standard keys, and no settings file is read or written
+  int synctest = 0;           // re-run this many ticks after every tick and compare checksums; 0 leaves it off
+  std::string replay;         // play this replay instead of a script
+  std::string record;         // write the run's input here as a replay
 };
 
 class UsageError : public std::runtime_error {
@@ -33,9 +36,13 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Further back than a second of play a rollback will never go.
+inline constexpr int kMaxSynctest = 20;
+
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
-    "[--audio FILE.wav] [--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [SCRIPT]";
+    "[--audio FILE.wav] [--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [--synctest K] "
+    "[--record FILE] [--replay FILE | SCRIPT]";
 
 Options parse_options(const std::vector<std::string>& args);
 

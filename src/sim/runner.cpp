@@ -6,11 +6,13 @@
 #include <ostream>
 
 #include "igra/game.h"
+#include "igra/sync_test.h"
 #include "install_layout.h"
 #include "platform/data_dirs.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "settings/settings_file.h"
+#include "sim/replay.h"
 #include "sim/trace.h"
 #include "sim/virtual_pads.h"
 #include "sound/offline_mix.h"
@@ -18,6 +20,8 @@
 namespace brakmor::sim {
 
 namespace {
+
+constexpr int kSynctestFailed = 4;
 
 // Writes the game's lines to standard output as the game would, and keeps this tick's for the trace.
 class TickOutput final : public Output {
@@ -35,14 +39,10 @@ class TickOutput final : public Output {
 
 void set_up(Game& game, const Options& options) {
   if (options.size) game.set_window_size(options.size->first, options.size->second);
-  if (options.volumes) game.audio = *options.volumes;
-  if (options.second) {
-    game.is_II = false;
-    game.is_sec_player = true;
-  }
+  if (options.volumes) game.set_audio(*options.volumes);
+  if (options.second) game.set_opponent(Opponent::SecondPlayer);
   if (options.fight) {
-    game.chousen_character_first = options.fight->first;
-    game.chousen_character_second = options.fight->second;
+    game.choose_fighters(options.fight->first, options.fight->second);
     game.start_fight();
   }
 }
@@ -95,8 +95,8 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     SeededRandom random(options.seed);
     TickOutput output(out);
     Game game(galleries, {frontend, random, output, data.sprites()});
-    game.controls = control_names(settings.keys);  // the Controls page shows the keys the file bound
-    frontend.set_caption_and_icon("Brakmor", game.icon);
+    game.set_control_names(control_names(settings.keys));  // the Controls page shows the keys the file bound
+    frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     set_up(game, options);
     std::optional<OfflineMix> mix;
     if (!options.audio_file.empty()) mix.emplace(data.in("sounds"));
@@ -109,12 +109,16 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
       frontend.attach_pads(*pads);
       virtual_pads = std::make_unique<VirtualPads>();
     }
+    std::optional<ReplayRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(options);
+    std::optional<SyncTest> sync;
+    if (options.synctest > 0) sync.emplace(game, options.synctest);
 
     long tick = 0;
     int pointer_x = 0, pointer_y = 0;
     for (std::size_t line = 0; line < script.size(); ++line) {
       const Directive& d = script[line];
-      for (long nth = 0; nth < d.count && game.running; ++nth) {
+      for (long nth = 0; nth < d.count && game.state().running; ++nth) {
         if (virtual_pads) {
           for (std::size_t n = 0; n < kScriptPads; ++n) {
             if (nth == 0 && d.unplug[n]) virtual_pads->unplug(n);
@@ -128,11 +132,25 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
         output.lines.clear();
         game.tick();
         ++tick;
+        if (recorder) recorder->add(game.state().input);
+        if (sync) {
+          if (const auto mismatch = sync->after_tick()) {
+            err << "brakmor-sim: " << describe(*mismatch, options.synctest) << '\n';
+            return kSynctestFailed;
+          }
+        }
         if (trace.is_open()) trace << trace_tick(tick, game, output.lines).dump() << '\n';
-        if (mix) mix->add_tick(game.sound_cues.started, game.sound_cues.music, game.audio);
+        if (mix) {
+          const GameState& state = game.state();
+          mix->add_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
+        }
         for (const Shot& shot : options.shots)
           if (shot.tick == tick) save_png(frontend.target(), shot.file);
       }
+    }
+    if (recorder && !recorder->write(options.record)) {
+      err << "brakmor-sim: cannot write the replay to " << options.record << '\n';
+      return 2;
     }
     // A picture asked for and never taken is worth a word: the run ended before that tick.
     for (const Shot& shot : options.shots)

@@ -1,5 +1,6 @@
 #pragma once
 #include <iosfwd>
+#include <vector>
 
 #include "sim/options.h"
 #include "sim/script.h"
@@ -7,7 +8,8 @@
 namespace brakmor::sim {
 
 // Runs the real game headless over a script. Returns the exit status:
-// 0 the script ran out or the game ended, 1 a picture could not be read.
+// 0 the script ran out or the game ended, 1 a picture could not be read, 4 the synctest found a re-run
+// that came out differently.
 int run(const Options& options, const std::vector<Directive>& script, std::ostream& out, std::ostream& err);
 
 }  // namespace brakmor::sim

@@ -12,8 +12,6 @@ namespace brakmor::sim {
 
 namespace {
 
-constexpr std::string_view kKeyNames[kKeyCount] = {"F",    "H",     "T",  "X",    "K",      "Space",
-                                                   "Left", "Right", "Up", "Down", "Return", "Escape", "M"};
 constexpr std::string_view kPadButtonNames[kScriptPadButtons] = {"up", "down", "left", "right", "a",
                                                                  "b",  "x",    "y",    "start", "back"};
 
@@ -45,6 +43,16 @@ bool read_pad_word(const std::string& word, Directive& d, int line) {
     }
   }
   throw ScriptError(line, "unknown pad button in '" + word + "' (up down left right a b x y start back)");
+}
+
+// seatN-emptied or seatN-filled; false for any other word.
+bool read_seat_word(const std::string& word, Directive& d) {
+  for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+    const std::string name = "seat" + std::to_string(seat + 1);
+    if (word == name + "-emptied") return d.seat_emptied[seat] = true;
+    if (word == name + "-filled") return d.seat_filled[seat] = true;
+  }
+  return false;
 }
 
 // Follows which pads are plugged in, line by line.
@@ -115,7 +123,9 @@ Directive read_line(const std::string& text, int line) {
       d.tap = true;
     else if (word == "close")
       d.close = true;
-    else if (!read_pad_word(word, d, line))
+    else if (word == "unfocus")
+      d.unfocus = true;
+    else if (!read_seat_word(word, d) && !read_pad_word(word, d, line))
       throw ScriptError(line, "unknown word '" + word + "'");
   }
   return d;
@@ -158,6 +168,11 @@ Input input_for(const Directive& d, long nth, int& pointer_x, int& pointer_y) {
   input.button_held = d.down;
   input.button_pressed = d.tap && nth == 0;
   input.close_requested = d.close && nth == 0;
+  if (nth == 0) {
+    input.focus_lost = d.unfocus;
+    input.seat_emptied = d.seat_emptied;
+    input.seat_filled = d.seat_filled;
+  }
   return input;
 }
 

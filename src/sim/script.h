@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/input.h"
@@ -13,7 +15,12 @@ inline constexpr std::size_t kScriptPads = 2;
 // The buttons of `pN:BUTTON`, in the order of the game's PadButton.
 inline constexpr std::size_t kScriptPadButtons = 10;
 
-// One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [@X,Y] [down] [tap] [close] [plugN] [unplugN] [pN:BUTTON ...].
+// The script's word for each game key, in the order of `Key`.
+inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
+    "F", "H", "T", "X", "K", "Space", "Left", "Right", "Up", "Down", "Return", "Escape", "M"};
+
+// One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [@X,Y] [down] [tap] [close]
+// [unfocus] [seatN-emptied] [seatN-filled] [plugN] [unplugN] [pN:BUTTON ...].
 struct Directive {
   long count = 1;
   std::array<bool, kKeyCount> keys{};
@@ -24,6 +31,11 @@ struct Directive {
   bool down = false;
   bool tap = false;
   bool close = false;
+  // What the window tells the game directly, in the first tick: the focus went elsewhere, a seat's pad
+  // came out or went back in (a replay keeps these; a script's own pads make them through SDL).
+  bool unfocus = false;
+  std::array<bool, kSeatCount> seat_emptied{};
+  std::array<bool, kSeatCount> seat_filled{};
   // Keyboard keys held by their own names ("J", "Left Shift"): they drive whatever game keys the
   // settings bind to them.
   std::vector<std::string> keyboard_keys;
@@ -40,7 +52,13 @@ bool uses_pads(const std::vector<Directive>& script);
 class ScriptError : public std::runtime_error {
  public:
   ScriptError(int line, const std::string& reason)
-      : std::runtime_error("script:" + std::to_string(line) + ": " + reason) {}
+      : std::runtime_error("script:" + std::to_string(line) + ": " + reason), line_(line), reason_(reason) {}
+  int line() const { return line_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  int line_;
+  std::string reason_;
 };
 
 // Reads a whole script. Pads are checked in script order: a pad is plugged in before it is held or

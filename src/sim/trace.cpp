@@ -27,37 +27,39 @@ nlohmann::ordered_json trace_fighter(const Fighter& f) {
   j["aa"] = f.aa;
   j["press"] = f.press;
   j["shot"] = f.shot ? nlohmann::ordered_json(*f.shot) : nlohmann::ordered_json(nullptr);
-  j["is_II"] = f.is_II;
-  j["is_sec_player"] = f.is_sec_player;
+  j["is_II"] = f.is_II();
+  j["is_sec_player"] = f.is_sec_player();
   return j;
 }
 
 nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector<std::string>& out) {
+  const GameState& s = game.state();
   nlohmann::ordered_json j;
   j["tick"] = tick;
-  j["current"] = game.current;
-  j["running"] = game.running;
-  j["width"] = game.width;
-  j["height"] = game.height;
-  j["onetime"] = game.onetime;
-  j["frame_menu_1"] = game.frame_menu_1;
-  j["chousen_character_first"] = game.chousen_character_first;
-  j["chousen_character_second"] = game.chousen_character_second;
-  j["is_II"] = game.is_II;
-  j["is_sec_player"] = game.is_sec_player;
-  j["turn_for_width_and_height"] = game.turn_for_width_and_height;
+  j["current"] = s.current;
+  j["running"] = s.running;
+  j["width"] = s.width;
+  j["height"] = s.height;
+  j["onetime"] = s.onetime;
+  j["frame_menu_1"] = s.frame_menu_1;
+  j["chousen_character_first"] = s.chousen_character_first;
+  j["chousen_character_second"] = s.chousen_character_second;
+  j["is_II"] = s.is_II();
+  j["is_sec_player"] = s.is_sec_player();
+  j["turn_for_width_and_height"] = s.turn_for_width_and_height;
   j["out"] = out;
-  j["bg_x"] = game.camera ? nlohmann::ordered_json(game.camera->bg_x) : nlohmann::ordered_json(nullptr);
-  j["p1"] = game.mycharacter ? trace_fighter(*game.mycharacter) : nlohmann::ordered_json(nullptr);
-  j["p2"] = game.hischaracter ? trace_fighter(*game.hischaracter) : nlohmann::ordered_json(nullptr);
+  j["bg_x"] = game.camera() ? nlohmann::ordered_json(game.camera()->bg_x) : nlohmann::ordered_json(nullptr);
+  j["p1"] = game.mycharacter() ? trace_fighter(*game.mycharacter()) : nlohmann::ordered_json(nullptr);
+  j["p2"] = game.hischaracter() ? trace_fighter(*game.hischaracter()) : nlohmann::ordered_json(nullptr);
   auto sounds = nlohmann::ordered_json::array();
-  for (std::string_view name : game.sound_cues.started) sounds.push_back(std::string(name));
+  for (std::string_view name : game.state().sound_cues.started) sounds.push_back(std::string(name));
   j["sounds"] = sounds;
-  const auto& music = game.sound_cues.music;
+  const auto& music = game.state().sound_cues.music;
   j["music"] = music ? nlohmann::ordered_json(std::string(*music)) : nlohmann::ordered_json(nullptr);
-  j["paused"] = game.paused;
+  j["paused"] = game.state().paused;
   const std::string highlight = game.highlighted_entry();
   j["highlight"] = highlight.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(highlight);
+  j["checksum"] = checksum_hex(game.checksum());
   return j;
 }
 

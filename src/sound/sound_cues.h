@@ -38,6 +38,12 @@ class SoundCues {
   std::vector<std::string_view> started;
   std::optional<std::string_view> music;
 
+  // What the cues remember from one tick to the next, for the game's snapshots and checksum.
+  const std::array<bool, 2>& attacking() const { return attacking_; }
+  int ticks_decided() const { return ticks_decided_; }
+  int hovered() const { return hovered_; }
+  bool hover_seen() const { return hover_seen_; }
+
  private:
   void fighter_moved(int side, const Before& before, const Fighter& f);
 

@@ -93,23 +93,21 @@ Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
   SeededRandom random(1);
   Quiet quiet;
   Game game(galleries, {frontend, random, quiet, generated_dir().string()});
-  game.is_II = false;
-  game.is_sec_player = true;
-  game.chousen_character_first = c.first;
-  game.chousen_character_second = c.second;
+  game.set_opponent(Opponent::SecondPlayer);
+  game.choose_fighters(c.first, c.second);
   game.start_fight();
   Input in;
   for (Key k : {Key::X, Key::K}) in.keys[static_cast<std::size_t>(k)] = true;
   if (c.where == Where::Air)
     for (Key k : {Key::T, Key::Up}) in.keys[static_cast<std::size_t>(k)] = true;
   Strikes run;
-  for (int t = 1; t <= ticks && game.current == kFightScreen; ++t) {
+  for (int t = 1; t <= ticks && game.state().current == kFightScreen; ++t) {
     frontend.next = in;
     frontend.canvas.draws.clear();
-    const Fighter* sides[2] = {game.mycharacter.get(), game.hischaracter.get()};
+    const Fighter* sides[2] = {game.mycharacter(), game.hischaracter()};
     const std::optional<int> shot_before[2] = {sides[0]->shot, sides[1]->shot};
     game.tick();
-    if (game.mycharacter->health <= 0 || game.hischaracter->health <= 0) break;  // decided: frames go idle
+    if (game.mycharacter()->health <= 0 || game.hischaracter()->health <= 0) break;  // decided: frames go idle
     for (int s = 0; s < 2; ++s) {
       const Fighter& f = *sides[s];
       const Drawn d = drawn_by(f, frontend.canvas.draws);

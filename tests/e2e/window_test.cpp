@@ -319,7 +319,8 @@ Lettering lettering(const Frame& runner, const Frame& grabbed, const Area& area)
 }
 
 // The real game with SDL's disk audio driver, which writes what the device would play into a file: a
-// fight (jumps, attacks, the fight's music) comes out as sound, not silence.
+// fight (jumps, attacks, the fight's music) comes out as sound, not silence. Two players fight, whose
+// fight the runner can draw: the computer's first moves depend on the dice.
 TEST(Window, AFightIsHeardThroughTheAudioDevice) {
   const auto audio = std::filesystem::temp_directory_path() / ("brakmor-audio-" + std::to_string(::getpid()) + ".raw");
   std::filesystem::remove(audio);

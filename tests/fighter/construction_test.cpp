@@ -79,7 +79,7 @@ TEST(Construction, EveryFieldStartsFromTheArgumentsAndTheKindsConstants) {
     Arena arena;
     auto watched = arena.player(Rak);
     auto f = make_fighter(k.roster_index, arena.galleries, {arena.input, arena.random}, arena.canvas, 800, false, 1200,
-                          true, watched.get(), false);
+                          Control::Computer, watched.get());
     EXPECT_EQ(&f->kind, &k.kind);
     EXPECT_EQ(f->name, k.name);
     EXPECT_EQ(f->dno, k.dno);
@@ -95,8 +95,8 @@ TEST(Construction, EveryFieldStartsFromTheArgumentsAndTheKindsConstants) {
     EXPECT_EQ(f->x, 800);
     EXPECT_FALSE(f->right);
     EXPECT_EQ(f->width, 1200);
-    EXPECT_TRUE(f->is_II);
-    EXPECT_FALSE(f->is_sec_player);
+    EXPECT_TRUE(f->is_II());
+    EXPECT_FALSE(f->is_sec_player());
     EXPECT_EQ(f->notII, watched.get());
     EXPECT_EQ(f->a, 6);
     EXPECT_EQ(f->aa, 6);
@@ -109,9 +109,9 @@ TEST(Construction, EveryFieldStartsFromTheArgumentsAndTheKindsConstants) {
     EXPECT_EQ(f->xp, 0);
     EXPECT_EQ(f->yp, 0);
     // Its own bar, a copy of the gallery's 100 x 50 one.
-    EXPECT_EQ(f->health_image.width(), 100);
-    EXPECT_EQ(f->health_image.height(), 50);
-    EXPECT_NE(f->health_image.surface(), (arena.galleries.*k.gallery).health_image.surface());
+    EXPECT_EQ(f->health_image->width(), 100);
+    EXPECT_EQ(f->health_image->height(), 50);
+    EXPECT_NE(f->health_image->surface(), (arena.galleries.*k.gallery).health_image.surface());
   }
 }
 
@@ -121,7 +121,7 @@ TEST(Construction, TwoFightersOfOneKindShareTheGalleryButNothingElse) {
   auto two = arena.second_player(Glaid, 800, true);
   EXPECT_EQ(&one->gallery, &two->gallery);
   EXPECT_NE(one->animator.get(), two->animator.get());
-  EXPECT_NE(one->health_image.surface(), two->health_image.surface());
+  EXPECT_NE(one->health_image->surface(), two->health_image->surface());
   one->update_frame();
   EXPECT_EQ(one->frame, 2);
   EXPECT_EQ(two->frame, 1);

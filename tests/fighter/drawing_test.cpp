@@ -54,12 +54,12 @@ TEST(Drawing, TheHealthBarIsTwiceTheHealthWideAndPlacedByControlMode) {
     f->output();
     if (c.health == 0) {
       EXPECT_EQ(arena.canvas.draws.size(), 1u) << "only the sprite";
-      EXPECT_TRUE(f->health_image.empty());
+      EXPECT_TRUE(f->health_image->empty());
       continue;
     }
     ASSERT_EQ(arena.canvas.draws.size(), 2u);
     const Draw bar = arena.canvas.draws[1];
-    EXPECT_EQ(bar.picture, &f->health_image);
+    EXPECT_EQ(bar.picture, f->health_image.get());
     EXPECT_EQ(bar.w, 2 * c.health);
     EXPECT_EQ(bar.h, 50);
     EXPECT_EQ(bar.x, c.left);

@@ -213,14 +213,16 @@ TEST(Movement, AComputerFighterStandsForSevenTicksThenFollowsItsFirstDecision) {
   EXPECT_EQ(arena.random.asked.size(), 1u);
 }
 
-TEST(Movement, WithBothFlagsTheChooserCountsButTheSecondPlayersKeysDrive) {
+// One control value per fighter: a second player is never also the computer, so its chooser never counts.
+TEST(Movement, TheSecondPlayersKeysDriveAndTheChooserIsNeverAsked) {
   Arena arena;
   auto one = arena.player(Rak, 0);
-  auto f = arena.build(Rak, 600, false, true, one.get(), true);
+  auto f = arena.build(Rak, 600, false, Control::SecondPlayer, one.get());
   arena.hold(Key::Right);
-  f->moving();
-  EXPECT_EQ(f->press, 1);
-  EXPECT_EQ(f->x, 625);
+  for (int i = 0; i < 4; ++i) f->moving();
+  EXPECT_EQ(f->press, 0);
+  EXPECT_TRUE(arena.random.asked.empty());
+  EXPECT_EQ(f->x, 700);
   EXPECT_TRUE(f->right);
 }
 

@@ -7,7 +7,7 @@ class ClickGuardTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    game->current = kCharacterSelection;
+    game->go_to(kCharacterSelection);
   }
   // Player one's left arrow on the selection screen is a guarded control.
   static constexpr int kArrowX = 50, kArrowY = 420;
@@ -15,34 +15,34 @@ class ClickGuardTest : public GameTest {
 
 TEST_F(ClickGuardTest, AHeldPressActsOnceAndANewPressActsAgain) {
   for (int i = 0; i < 5; ++i) tick_at(kArrowX, kArrowY, true);
-  EXPECT_EQ(game->chousen_character_first, kRosterGlaid);
+  EXPECT_EQ(game->state().chousen_character_first, kRosterGlaid);
   tick_at(kArrowX, kArrowY, false);
   tick_at(kArrowX, kArrowY, true);
-  EXPECT_EQ(game->chousen_character_first, kRosterRumble);
+  EXPECT_EQ(game->state().chousen_character_first, kRosterRumble);
 }
 
 TEST_F(ClickGuardTest, OnetimeIsTheButtonAsTheLastDrainLeftIt) {
   tick_at(0, 0, true);
-  EXPECT_FALSE(game->onetime);  // refreshed before this tick's drain showed the press
+  EXPECT_FALSE(game->state().onetime);  // refreshed before this tick's drain showed the press
   tick_at(0, 0, true);
-  EXPECT_TRUE(game->onetime);
+  EXPECT_TRUE(game->state().onetime);
   tick_at(0, 0, false);
-  EXPECT_TRUE(game->onetime);
+  EXPECT_TRUE(game->state().onetime);
   tick_at(0, 0, false);
-  EXPECT_FALSE(game->onetime);
+  EXPECT_FALSE(game->state().onetime);
 }
 
 TEST_F(ClickGuardTest, APressDraggedOntoAGuardedControlDoesNothing) {
   tick_at(600, 300, true);
   tick_at(kArrowX, kArrowY, true);
   tick_at(kArrowX, kArrowY, true);
-  EXPECT_EQ(game->chousen_character_first, kRosterRak);
+  EXPECT_EQ(game->state().chousen_character_first, kRosterRak);
 }
 
 TEST_F(ClickGuardTest, APressDraggedOntoAnUnguardedControlActs) {
   tick_at(100, 100, true);
   tick_at(600, 720, true);  // START
-  EXPECT_EQ(game->current, kFightScreen);
+  EXPECT_EQ(game->state().current, kFightScreen);
 }
 
 TEST_F(ClickGuardTest, ATapWithinOneDrainStillClicks) {
@@ -51,10 +51,10 @@ TEST_F(ClickGuardTest, ATapWithinOneDrainStillClicks) {
   tap.pointer_y = kArrowY;
   tap.button_pressed = true;  // pressed and released between two ticks
   tick(tap);
-  EXPECT_EQ(game->chousen_character_first, kRosterGlaid);
+  EXPECT_EQ(game->state().chousen_character_first, kRosterGlaid);
   tick(tap);  // the button was up again, so the next tap counts too
-  EXPECT_EQ(game->chousen_character_first, kRosterRumble);
-  EXPECT_FALSE(game->onetime);
+  EXPECT_EQ(game->state().chousen_character_first, kRosterRumble);
+  EXPECT_FALSE(game->state().onetime);
 }
 
 }  // namespace

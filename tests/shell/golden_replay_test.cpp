@@ -40,8 +40,8 @@ TEST_P(GoldenReplay, WholeFightReplaysLineForLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fights, GoldenReplay,
-                         ::testing::Values(Replay{"AgainstTheComputer", "vs_computer.script", "--seed 4",
-                                                  "vs_computer_seed4.out", "Glaid"},
+                         ::testing::Values(Replay{"AgainstTheComputer", "vs_computer.script", "--seed 13",
+                                                  "vs_computer_seed13.out", "Glaid"},
                                            Replay{"TwoPlayers", "two_players.script", "", "two_players.out", "Rak"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

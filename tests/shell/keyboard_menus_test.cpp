@@ -102,8 +102,9 @@ TEST_F(KeyboardRun, PauseFreezesEverythingAndResumeGoesOnAsIfNothingHappened) {
   const Trace paused = run("--seed 7 --fight Glaid,Rak", before + "1 Escape\n98 H X\n1 Escape\n" + after);
   constexpr std::size_t kPaused = 100, kBefore = 25;
   ASSERT_EQ(paused.size(), plain.size() + kPaused);
+  // The checksum covers the pause's own fields too, and the keys of the tick before (Escape's).
   auto rules = [](nlohmann::json tick) {
-    for (const char* own : {"tick", "paused", "highlight"}) tick.erase(own);
+    for (const char* own : {"tick", "paused", "highlight", "checksum"}) tick.erase(own);
     return tick;
   };
   auto frozen = [&](nlohmann::json tick) {
@@ -163,10 +164,10 @@ TEST_F(PauseTest, NoRandomNumberIsDrawnWhilePaused) {
   ASSERT_GT(drawn, 0u);
   tick(keys({Key::Escape}));
   for (int t = 0; t < 100; ++t) tick(keys({Key::H, Key::X}));
-  EXPECT_TRUE(game->paused);
+  EXPECT_TRUE(game->state().paused);
   EXPECT_EQ(random.asked.size(), drawn);
   tick(keys({Key::Escape}));
-  EXPECT_FALSE(game->paused);
+  EXPECT_FALSE(game->state().paused);
   for (int t = 0; t < 40; ++t) tick({});
   EXPECT_GT(random.asked.size(), drawn);
 }
@@ -175,32 +176,31 @@ TEST_F(PauseTest, LosingTheFocusPausesAFightAgainstTheComputerOnly) {
   Input away;
   away.focus_lost = true;
   tick(away);
-  EXPECT_TRUE(game->paused);
+  EXPECT_TRUE(game->state().paused);
   // The paused frame is the fight's, dimmed under the menu.
   EXPECT_TRUE(drew_text("Resume", 400, 300));
-  EXPECT_EQ(places_of(game->veil), (std::vector<std::pair<int, int>>{{0, 0}}));
+  EXPECT_EQ(places_of(game->pause_veil()), (std::vector<std::pair<int, int>>{{0, 0}}));
 
-  game->is_II = false;
-  game->is_sec_player = true;
+  game->set_opponent(Opponent::SecondPlayer);
   game->start_fight();
   tick(away);
-  EXPECT_FALSE(game->paused);
+  EXPECT_FALSE(game->state().paused);
 }
 
 TEST_F(PauseTest, ClicksWorkThePauseMenuOncePerPress) {
   tick(keys({Key::Escape}));
   tick_at(450, 450, true);  // Controls
-  EXPECT_TRUE(game->showing_controls);
+  EXPECT_TRUE(game->state().showing_controls);
   tick_at(450, 450, true);  // the same press: stays on the page
-  EXPECT_TRUE(game->showing_controls);
+  EXPECT_TRUE(game->state().showing_controls);
   EXPECT_TRUE(drew_text("Controls", 500, 40));
   tick_at(450, 450, false);
   tick_at(450, 450, true);  // a new press: back to the menu
-  EXPECT_FALSE(game->showing_controls);
+  EXPECT_FALSE(game->state().showing_controls);
   tick_at(450, 650, false);
   tick_at(450, 650, true);  // Quit to main menu
-  EXPECT_EQ(game->current, kMainMenu);
-  EXPECT_FALSE(game->paused);
+  EXPECT_EQ(game->state().current, kMainMenu);
+  EXPECT_FALSE(game->state().paused);
 }
 
 // The fullscreen switch and the master volume, by keys and by clicks, heard at once.
@@ -213,7 +213,7 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
   EXPECT_EQ(game->highlighted_entry(), "Fullscreen");
   tick(keys({Key::Return}));
   EXPECT_EQ(frontend.fullscreen_switches, 1);
-  EXPECT_TRUE(game->paused);
+  EXPECT_TRUE(game->state().paused);
   tick({});
   tick_at(450, 500, true);  // a click on Fullscreen
   EXPECT_EQ(frontend.fullscreen_switches, 2);
@@ -222,15 +222,15 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
   tick(keys({Key::Down}));
   EXPECT_EQ(game->highlighted_entry(), "Volume");
   tick(keys({Key::Right}));  // already at the top
-  EXPECT_EQ(game->audio.master, 100);
+  EXPECT_EQ(game->state().audio.master, 100);
   EXPECT_TRUE(drew_text("100 %", 665, 540));
   tick({});
   tick(keys({Key::Left}));
   tick(keys({Key::Left}));  // held: no second step
-  EXPECT_EQ(game->audio.master, 90);
+  EXPECT_EQ(game->state().audio.master, 90);
   tick(keys({Key::Return}));  // chooses nothing
-  EXPECT_TRUE(game->paused);
-  EXPECT_EQ(game->audio.master, 90);
+  EXPECT_TRUE(game->state().paused);
+  EXPECT_EQ(game->state().audio.master, 90);
   struct Click {
     int x;
     int expected;
@@ -239,13 +239,13 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
   for (const Click c : {Click{640, 80}, Click{450, 80}, Click{875, 90}}) {
     tick_at(c.x, 580, false);
     tick_at(c.x, 580, true);
-    EXPECT_EQ(game->audio.master, c.expected) << "click at " << c.x;
+    EXPECT_EQ(game->state().audio.master, c.expected) << "click at " << c.x;
   }
   for (int i = 0; i < 12; ++i) {
     tick({});
     tick(keys({Key::Left}));
   }
-  EXPECT_EQ(game->audio.master, 0);
+  EXPECT_EQ(game->state().audio.master, 0);
   EXPECT_TRUE(drew_text("0 %", 665, 540));
   EXPECT_EQ(frontend.fullscreen_switches, 2);
 }

@@ -16,7 +16,11 @@ class PadRun : public SimDir {
     const Result r = run_sim(dir, args + " --trace trace.jsonl", script);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    return trace();
+    // A pad coming in or going out is an input of its own, which the checksum covers and the keys
+    // never have: the runs are compared on the game's fields.
+    Trace t = trace();
+    for (auto& tick : t) tick.erase("checksum");
+    return t;
   }
 };
 

@@ -7,7 +7,7 @@ class SelectionTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    game->current = kCharacterSelection;
+    game->go_to(kCharacterSelection);
   }
   void click(int x, int y) {
     tick_at(x, y, true);
@@ -31,9 +31,10 @@ TEST_F(SelectionTest, FirstVisitShowsRakAgainstTheComputersGlaid) {
   EXPECT_TRUE(drew_text("Glaid", 800, 500));
   EXPECT_TRUE(drew_text(" PC player", 760, 175));
   EXPECT_TRUE(drew_text("START!", 500, 700));
-  EXPECT_EQ(places_of(game->choise_arrow_mirror),
+  EXPECT_EQ(places_of(game->pictures().choise_arrow_mirror),
             (std::vector<std::pair<int, int>>{{30, 400}, {630, 400}, {630, 180}}));
-  EXPECT_EQ(places_of(game->choise_arrow), (std::vector<std::pair<int, int>>{{70, 400}, {670, 400}, {670, 180}}));
+  EXPECT_EQ(places_of(game->pictures().choise_arrow),
+            (std::vector<std::pair<int, int>>{{70, 400}, {670, 400}, {670, 180}}));
   EXPECT_EQ(places_of(galleries_->rak.frames[1]), (std::vector<std::pair<int, int>>{{100, 100}}));
   EXPECT_EQ(places_of(galleries_->glaid.frames[1]), (std::vector<std::pair<int, int>>{{700, 100}}));
 }
@@ -41,33 +42,33 @@ TEST_F(SelectionTest, FirstVisitShowsRakAgainstTheComputersGlaid) {
 TEST_F(SelectionTest, ArrowsStepThroughTheRosterAndWrap) {
   for (int expected : {2, 0, 1}) {
     click(50, 420);
-    EXPECT_EQ(game->chousen_character_first, expected);
+    EXPECT_EQ(game->state().chousen_character_first, expected);
   }
   for (int expected : {0, 2, 1}) {
     click(125, 420);  // beyond the arrow's picture but inside its region
-    EXPECT_EQ(game->chousen_character_first, expected);
+    EXPECT_EQ(game->state().chousen_character_first, expected);
   }
   for (int expected : {0, 1, 2}) {
     click(650, 420);
-    EXPECT_EQ(game->chousen_character_second, expected);
+    EXPECT_EQ(game->state().chousen_character_second, expected);
   }
   for (int expected : {1, 0, 2}) {
     click(700, 420);
-    EXPECT_EQ(game->chousen_character_second, expected);
+    EXPECT_EQ(game->state().chousen_character_second, expected);
   }
   for (int x : {80, 30, 130, 680}) click(x, 420);  // on the bounds: nothing
-  EXPECT_EQ(game->chousen_character_first, 1);
-  EXPECT_EQ(game->chousen_character_second, 2);
+  EXPECT_EQ(game->state().chousen_character_first, 1);
+  EXPECT_EQ(game->state().chousen_character_second, 2);
 }
 
 TEST_F(SelectionTest, EitherToggleArrowSwitchesTheOpponentType) {
   click(650, 200);
-  EXPECT_FALSE(game->is_II);
-  EXPECT_TRUE(game->is_sec_player);
+  EXPECT_FALSE(game->state().is_II());
+  EXPECT_TRUE(game->state().is_sec_player());
   EXPECT_TRUE(drew_text("Second player", 775, 175));
   click(700, 200);
-  EXPECT_TRUE(game->is_II);
-  EXPECT_FALSE(game->is_sec_player);
+  EXPECT_TRUE(game->state().is_II());
+  EXPECT_FALSE(game->state().is_sec_player());
 }
 
 TEST_F(SelectionTest, StartBuildsTheChosenPairingAgainstEitherOpponent) {
@@ -77,24 +78,23 @@ TEST_F(SelectionTest, StartBuildsTheChosenPairingAgainstEitherOpponent) {
   };
   for (const Case& c : {Case{0, 0, false}, Case{1, 2, true}, Case{2, 0, true}}) {
     SetUp();
-    game->chousen_character_first = c.first;
-    game->chousen_character_second = c.second;
+    game->choose_fighters(c.first, c.second);
     if (c.second_player) click(650, 200);
     tick_at(600, 720, true);
-    EXPECT_EQ(game->current, kFightScreen);
-    const Fighter& me = *game->mycharacter;
-    const Fighter& him = *game->hischaracter;
+    EXPECT_EQ(game->state().current, kFightScreen);
+    const Fighter& me = *game->mycharacter();
+    const Fighter& him = *game->hischaracter();
     const char* names[] = {"Rumble", "Rak", "Glaid"};
     EXPECT_EQ(me.name, names[c.first]);
     EXPECT_EQ(him.name, names[c.second]);
-    EXPECT_EQ(std::tuple(me.x, me.right, me.is_II, me.is_sec_player, me.width),
+    EXPECT_EQ(std::tuple(me.x, me.right, me.is_II(), me.is_sec_player(), me.width),
               std::tuple(0, true, false, false, 1200));
-    EXPECT_EQ(std::tuple(him.x, him.right, him.is_II, him.is_sec_player),
+    EXPECT_EQ(std::tuple(him.x, him.right, him.is_II(), him.is_sec_player()),
               std::tuple(800, false, !c.second_player, c.second_player));
-    EXPECT_EQ(him.notII, game->mycharacter.get());
-    EXPECT_EQ(game->camera->bg_x, -1200);
-    EXPECT_EQ(&game->fighting->fighter1, game->mycharacter.get());
-    EXPECT_EQ(&game->fighting->fighter2, game->hischaracter.get());
+    EXPECT_EQ(him.notII, game->mycharacter());
+    EXPECT_EQ(game->camera()->bg_x, -1200);
+    EXPECT_EQ(&game->fighting()->fighter1, game->mycharacter());
+    EXPECT_EQ(&game->fighting()->fighter2, game->hischaracter());
   }
 }
 
@@ -112,9 +112,9 @@ TEST_F(SelectionTest, StartRegionFollowsTheWindowSize) {
       SetUp();
       game->set_window_size(c.w, c.h);
       tick_at(x, y, true);
-      EXPECT_EQ(game->current == kFightScreen, starts) << c.w << ": " << x << "," << y;
+      EXPECT_EQ(game->state().current == kFightScreen, starts) << c.w << ": " << x << "," << y;
       if (starts) {
-        EXPECT_EQ(game->hischaracter->x, c.w - 400);
+        EXPECT_EQ(game->hischaracter()->x, c.w - 400);
       }
     }
   }
@@ -136,9 +136,8 @@ TEST_F(SelectionTest, BothPreviewsShareOneCounterOnTheShorterCycle) {
   };
   for (const Case& c : cases) {
     SetUp();
-    game->current = kCharacterSelection;
-    game->chousen_character_first = c.first;
-    game->chousen_character_second = c.second;
+    game->go_to(kCharacterSelection);
+    game->choose_fighters(c.first, c.second);
     for (std::size_t t = 0; t < c.mine.size(); ++t) {
       tick_at(0, 0);
       EXPECT_EQ(previews(), (std::vector<int>{c.mine[t], c.his[t]})) << "tick " << t + 1;

@@ -7,7 +7,7 @@ class SettingsTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    game->current = kSettings;
+    game->go_to(kSettings);
   }
   void click(int x, int y) {
     tick_at(x, y, true);
@@ -38,14 +38,14 @@ TEST_F(SettingsTest, ApplyResizesTheWindowAndLaterScreensFollow) {
   click(600, 350);
   click(600, 350);  // [1600, 900]
   tick_at(600, 450, true);
-  EXPECT_EQ(game->width, 1600);
-  EXPECT_EQ(game->height, 900);
+  EXPECT_EQ(game->state().width, 1600);
+  EXPECT_EQ(game->state().height, 900);
   EXPECT_EQ(frontend.sizes.back(), (std::pair{1600, 900}));
   EXPECT_EQ(frontend.canvas.width(), 1600);
 
-  game->current = kMainMenu;
+  game->go_to(kMainMenu);
   tick_at(0, 0);
-  EXPECT_EQ(places_of(game->text.render("BRAKMOR", kWhite100)), (std::vector<std::pair<int, int>>{{625, 50}}));
+  EXPECT_EQ(places_of(game->text().render("BRAKMOR", kWhite100)), (std::vector<std::pair<int, int>>{{625, 50}}));
   // The 1600 x 800 menu background leaves the bottom 100 rows bare: they are blacked, not left stale.
   ASSERT_EQ(frontend.canvas.fills.size(), 1u);
   const auto& fill = frontend.canvas.fills[0];
@@ -54,27 +54,27 @@ TEST_F(SettingsTest, ApplyResizesTheWindowAndLaterScreensFollow) {
 
 TEST_F(SettingsTest, ApplyWithoutCyclingShrinksTo800By700) {
   tick_at(600, 450, true);
-  EXPECT_EQ(std::pair(game->width, game->height), (std::pair{800, 700}));
-  EXPECT_EQ(game->turn_for_width_and_height, 0);
+  EXPECT_EQ(std::pair(game->state().width, game->state().height), (std::pair{800, 700}));
+  EXPECT_EQ(game->state().turn_for_width_and_height, 0);
 }
 
 TEST_F(SettingsTest, TheBoundBetweenEntryAndApplyActsOnNeither) {
   tick_at(550, 400, true);
-  EXPECT_EQ(game->turn_for_width_and_height, 0);
+  EXPECT_EQ(game->state().turn_for_width_and_height, 0);
   EXPECT_TRUE(frontend.sizes.empty());
 }
 
 TEST_F(SettingsTest, BackReturnsToTheMenuAndAHeldPressDoesNotQuit) {
   // Back at (150, 575) held into the next tick lies over the menu's Exit; the menu waits for a new press.
   tick_at(150, 575, true);
-  EXPECT_EQ(game->current, kMainMenu);
+  EXPECT_EQ(game->state().current, kMainMenu);
   tick_at(150, 575, true);
   tick_at(150, 575, true);
-  EXPECT_TRUE(game->running);
-  EXPECT_EQ(std::pair(game->width, game->height), (std::pair{1200, 800}));
+  EXPECT_TRUE(game->state().running);
+  EXPECT_EQ(std::pair(game->state().width, game->state().height), (std::pair{1200, 800}));
   tick_at(150, 575, false);
   tick_at(150, 575, true);
-  EXPECT_FALSE(game->running);
+  EXPECT_FALSE(game->state().running);
 }
 
 }  // namespace

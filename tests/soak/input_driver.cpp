@@ -35,21 +35,21 @@ Input InputDriver::next(const Game& game) {
   Input in = planned_.front();
   planned_.pop_front();
   // Exit ends the game: only a planned leave may click it, whatever screen a plan began on.
-  if (!may_exit_ && game.current == kMainMenu && on_exit(in) && in.left_button()) in.pointer_y = 700;
+  if (!may_exit_ && game.state().current == kMainMenu && on_exit(in) && in.left_button()) in.pointer_y = 700;
   return in;
 }
 
 void InputDriver::plan(const Game& game) {
   if (chance(kLeaveChance)) {
     // From the main menu, half the time by its Exit; otherwise by closing the window.
-    may_exit_ = game.current == kMainMenu && chance(0.5);
+    may_exit_ = game.state().current == kMainMenu && chance(0.5);
     if (may_exit_) return click(200, 600);
     Input close;
     close.close_requested = true;
     return planned_.push_back(close);
   }
   if (chance(0.25)) return plan_burst(game);
-  switch (game.current) {
+  switch (game.state().current) {
     case kMainMenu:
       return plan_menu();
     case kCharacterSelection:
@@ -64,7 +64,7 @@ void InputDriver::plan(const Game& game) {
 void InputDriver::plan_burst(const Game& game) {
   const int ticks = between(1, 40);
   for (int t = 0; t < ticks; ++t) {
-    Input in = pointer_at(between(-20, game.width + 20), between(-20, game.height + 20));
+    Input in = pointer_at(between(-20, game.state().width + 20), between(-20, game.state().height + 20));
     for (bool& key : in.keys) key = chance(0.3);
     in.button_held = chance(0.4);
     in.button_pressed = chance(0.2);
@@ -78,7 +78,7 @@ void InputDriver::plan_menu() {
 }
 
 void InputDriver::plan_selection(const Game& game) {
-  const int w = game.width;
+  const int w = game.state().width;
   const int toggle[] = {w - 545, 200};
   const int first_up[] = {55, 420};
   const int second_up[] = {w - 545, 420};
@@ -96,10 +96,10 @@ void InputDriver::plan_selection(const Game& game) {
   const bool computer = pairing >= kPairings / 2;
   const int first = pairing % 9 / 3;
   const int second = pairing % 3;
-  if (game.is_II != computer) click(toggle[0], toggle[1]);
-  for (int c = (first - game.chousen_character_first + 3) % 3; c > 0; --c) click(first_up[0], first_up[1]);
-  for (int c = (second - game.chousen_character_second + 3) % 3; c > 0; --c) click(second_up[0], second_up[1]);
-  click(w / 2, game.height - 75);  // START
+  if (game.state().is_II() != computer) click(toggle[0], toggle[1]);
+  for (int c = (first - game.state().chousen_character_first + 3) % 3; c > 0; --c) click(first_up[0], first_up[1]);
+  for (int c = (second - game.state().chousen_character_second + 3) % 3; c > 0; --c) click(second_up[0], second_up[1]);
+  click(w / 2, game.state().height - 75);  // START
 }
 
 void InputDriver::plan_settings() {
@@ -109,17 +109,17 @@ void InputDriver::plan_settings() {
 }
 
 void InputDriver::plan_fight(const Game& game) {
-  if (game.mycharacter->health <= 0 || game.hischaracter->health <= 0) {
+  if (game.mycharacter()->health <= 0 || game.hischaracter()->health <= 0) {
     Input space;
     space.keys[static_cast<std::size_t>(Key::Space)] = true;
     return hold(space, between(1, 3));
   }
-  Input in = pointer_at(between(0, game.width), between(0, game.height));
+  Input in = pointer_at(between(0, game.state().width), between(0, game.state().height));
   for (bool& key : in.keys) key = chance(0.35);
   in.button_held = chance(0.1);
   // Often both sides close in and strike, so that fights end and the next one starts soon.
   if (chance(0.6)) {
-    const bool opponent_right_of_me = game.hischaracter->x > game.mycharacter->x;
+    const bool opponent_right_of_me = game.hischaracter()->x > game.mycharacter()->x;
     press(in, opponent_right_of_me ? Key::H : Key::F, opponent_right_of_me ? Key::F : Key::H);
     press(in, opponent_right_of_me ? Key::Left : Key::Right, opponent_right_of_me ? Key::Right : Key::Left);
     in.keys[static_cast<std::size_t>(Key::X)] = chance(0.8);

@@ -36,27 +36,27 @@ int steps_to_cover(int distance, int step) { return (distance + step - 1) / step
 }  // namespace
 
 std::string Invariants::check(const Game& game) {
-  const bool new_fight = game.current == kFightScreen && previous_screen_ != kFightScreen;
+  const bool new_fight = game.state().current == kFightScreen && previous_screen_ != kFightScreen;
   if (new_fight) {
     fight_ticks_ = 0;
-  } else if (previous_screen_ == kFightScreen && !previous_paused_ && !game.paused) {
+  } else if (previous_screen_ == kFightScreen && !previous_paused_ && !game.state().paused) {
     // The ticks that pause and resume a fight run no rule, and neither do those between.
     ++fight_ticks_;
   }
-  previous_screen_ = game.current;
-  previous_paused_ = game.paused;
-  if (!game.mycharacter) return {};
+  previous_screen_ = game.state().current;
+  previous_paused_ = game.state().paused;
+  if (!game.mycharacter()) return {};
 
-  std::string broken = check_fighter(*game.mycharacter);
-  if (broken.empty()) broken = check_fighter(*game.hischaracter);
+  std::string broken = check_fighter(*game.mycharacter());
+  if (broken.empty()) broken = check_fighter(*game.hischaracter());
   if (broken.empty()) broken = check_camera(game);
   if (broken.empty() && !new_fight) broken = check_opponent_x(game);
-  const int limit = game.mycharacter->width - kRightMargin;
-  if (broken.empty() && beyond(game.mycharacter->x, limit) != 0) broken = "player one's x outside its limits";
-  if (broken.empty() && new_fight && beyond(game.hischaracter->x, limit) != 0)
+  const int limit = game.mycharacter()->width - kRightMargin;
+  if (broken.empty() && beyond(game.mycharacter()->x, limit) != 0) broken = "player one's x outside its limits";
+  if (broken.empty() && new_fight && beyond(game.hischaracter()->x, limit) != 0)
     broken = "the opponent starts outside its limits";
-  previous_bg_x_ = game.camera->bg_x;
-  previous_opponent_x_ = game.hischaracter->x;
+  previous_bg_x_ = game.camera()->bg_x;
+  previous_opponent_x_ = game.hischaracter()->x;
   return broken;
 }
 
@@ -66,7 +66,7 @@ std::string Invariants::check_fighter(const Fighter& f) const {
   if (f.frame < 0 || f.frame >= layout->frame_count()) return f.name + "'s frame outside its gallery";
   if (f.y > f.kind.dno || f.dno != f.kind.dno) return f.name + "'s y below its ground";
   if (f.health < 0 || f.health > 100) return f.name + "'s health outside 0..100";
-  if (f.is_II) {
+  if (f.is_II()) {
     // The computer chooses on every fight tick, the first one included; before it, press is untouched.
     const bool chose = fight_ticks_ > 0;
     if (chose && (f.press < 1 || f.press > 7)) return f.name + "'s press outside 1..7";
@@ -76,8 +76,8 @@ std::string Invariants::check_fighter(const Fighter& f) const {
 }
 
 std::string Invariants::check_camera(const Game& game) const {
-  const Camera& c = *game.camera;
-  const int step = game.mycharacter->speed;
+  const Camera& c = *game.camera();
+  const int step = game.mycharacter()->speed;
   // Bounds are tested before a step, so the last step may pass a bound by less than one step.
   const int lowest = kArenaStart - step * steps_to_cover(kArenaStart - c.bg_xright, step);
   const int highest = kArenaStart + step * steps_to_cover(c.bg_xleft - kArenaStart, step);
@@ -87,9 +87,9 @@ std::string Invariants::check_camera(const Game& game) const {
 }
 
 std::string Invariants::check_opponent_x(const Game& game) const {
-  const Fighter& f = *game.hischaracter;
-  const int pushed = game.camera->bg_x - previous_bg_x_;
-  if (pushed != 0 && std::abs(pushed) != game.mycharacter->speed) return "the camera moved by other than one step";
+  const Fighter& f = *game.hischaracter();
+  const int pushed = game.camera()->bg_x - previous_bg_x_;
+  if (pushed != 0 && std::abs(pushed) != game.mycharacter()->speed) return "the camera moved by other than one step";
   // The camera carries the opponent by exactly the arena's step; the rest is the opponent's own doing.
   const int own_x = f.x - pushed;
   const int limit = f.width - kRightMargin;
@@ -102,12 +102,12 @@ std::string Invariants::check_opponent_x(const Game& game) const {
 
 std::string describe(const Game& game) {
   std::ostringstream s;
-  s << "screen " << game.current << " width " << game.width;
-  if (!game.mycharacter) return s.str();
-  for (const Fighter* f : {game.mycharacter.get(), game.hischaracter.get()})
+  s << "screen " << game.state().current << " width " << game.state().width;
+  if (!game.mycharacter()) return s.str();
+  for (const Fighter* f : {game.mycharacter(), game.hischaracter()})
     s << " | " << f->name << " x " << f->x << " y " << f->y << " dno " << f->dno << " frame " << f->frame << " health "
-      << f->health << " press " << f->press << " is_II " << f->is_II << " right " << f->right;
-  s << " | bg_x " << game.camera->bg_x;
+      << f->health << " press " << f->press << " is_II " << f->is_II() << " right " << f->right;
+  s << " | bg_x " << game.camera()->bg_x;
   return s.str();
 }
 

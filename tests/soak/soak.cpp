@@ -1,5 +1,6 @@
 // brakmor-soak TICKS SEED: the real game, offscreen, under random play for TICKS ticks, checking the game's
-// rules about its fields after every tick and that resident memory stays flat. Run it beside sprites/.
+// rules about its fields after every tick, re-running the last few ticks from a snapshot after every tick
+// (a mismatch stops it with status 4), and that resident memory stays flat. Run it beside sprites/.
 #include <bitset>
 #include <chrono>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "igra/game.h"
+#include "igra/sync_test.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
@@ -37,11 +39,14 @@ class Discarded final : public Output {
 
 // One game from its start until it is closed, with everything it is given.
 struct Session {
-  Session(const Galleries& galleries, unsigned seed) : random(seed), game(galleries, {frontend, random, output}) {}
+  // Each game re-runs a different depth after every tick, 1 to 7.
+  Session(const Galleries& galleries, unsigned seed)
+      : random(seed), game(galleries, {frontend, random, output}), sync(game, 1 + static_cast<int>(seed % 7)) {}
   OffscreenFrontend frontend;
   SeededRandom random;
   Discarded output;
   Game game;
+  SyncTest sync;
   soak::Invariants invariants;
 };
 
@@ -51,7 +56,8 @@ struct Coverage {
   long fights = 0;
   void started(const Game& game) {
     ++fights;
-    seen.set((game.is_II ? soak::kPairings / 2 : 0) + game.chousen_character_first * 3 + game.chousen_character_second);
+    seen.set((game.state().is_II() ? soak::kPairings / 2 : 0) + game.state().chousen_character_first * 3 +
+             game.state().chousen_character_second);
   }
 };
 
@@ -71,14 +77,19 @@ int play(long ticks, unsigned seed) {
 
   for (long tick = 1; tick <= ticks; ++tick) {
     Game& game = session->game;
-    const int screen_before = game.current;
+    const int screen_before = game.state().current;
     session->frontend.feed(driver.next(game));
     game.tick();
-    if (game.current == kFightScreen && screen_before != kFightScreen) coverage.started(game);
+    if (game.state().current == kFightScreen && screen_before != kFightScreen) coverage.started(game);
     if (const std::string broken = session->invariants.check(game); !broken.empty()) {
       std::cerr << "brakmor-soak: tick " << tick << " seed " << seed << ": " << broken << "\n  " << soak::describe(game)
                 << '\n';
       return 1;
+    }
+    if (const auto mismatch = session->sync.after_tick()) {
+      std::cerr << "brakmor-soak: tick " << tick << " seed " << seed << ": "
+                << describe(*mismatch, session->sync.depth()) << '\n';
+      return 4;
     }
     // Resident memory is compared with no game open, so that neither the window size nor the screen of
     // the moment counts: only what earlier games left behind.
@@ -86,7 +97,7 @@ int play(long ticks, unsigned seed) {
       session.reset();
       baseline_kb = soak::resident_kilobytes();
     }
-    if (!session || !game.running) new_game();
+    if (!session || !game.state().running) new_game();
   }
   session.reset();
   const long final_kb = soak::resident_kilobytes();

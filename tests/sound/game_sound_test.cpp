@@ -28,12 +28,12 @@ TEST_F(GameSound, MTogglesTheMuteOncePerPress) {
   const bool muted_after[] = {true, true, true, true, false, false, false};
   for (std::size_t i = 0; i < std::size(pattern); ++i) {
     tick(pattern[i] ? m : Input{});
-    EXPECT_EQ(game->audio.muted, muted_after[i]) << "tick " << i + 1;
+    EXPECT_EQ(game->state().audio.muted, muted_after[i]) << "tick " << i + 1;
   }
   // The volumes stay as they were.
-  EXPECT_EQ(game->audio.master, 100);
-  EXPECT_EQ(game->audio.music, 70);
-  EXPECT_EQ(game->audio.effects, 100);
+  EXPECT_EQ(game->state().audio.master, 100);
+  EXPECT_EQ(game->state().audio.music, 70);
+  EXPECT_EQ(game->state().audio.effects, 100);
 }
 
 TEST_F(GameSound, TheLoopHandsEachTicksSoundsToThePlayer) {

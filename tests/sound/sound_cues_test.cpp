@@ -146,7 +146,7 @@ TEST_P(FightSounds, FollowTheHitLinesAndTheDecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, FightSounds,
-                         ::testing::Values(std::pair{"vs_computer.script", "--seed 4"},
+                         ::testing::Values(std::pair{"vs_computer.script", "--seed 13"},
                                            std::pair{"two_players.script", ""}));
 
 }  // namespace

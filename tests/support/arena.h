@@ -44,18 +44,17 @@ struct Arena {
   void release_all() { input.keys = {}; }
 
   std::unique_ptr<Fighter> player(const FighterKind& kind, int x = 0, bool right = true) {
-    return build(kind, x, right, false, nullptr, false);
+    return build(kind, x, right, Control::PlayerOne, nullptr);
   }
   std::unique_ptr<Fighter> second_player(const FighterKind& kind, int x, bool right) {
-    return build(kind, x, right, false, nullptr, true);
+    return build(kind, x, right, Control::SecondPlayer, nullptr);
   }
   std::unique_ptr<Fighter> computer(const FighterKind& kind, Fighter& watched, int x, bool right = false) {
-    return build(kind, x, right, true, &watched, false);
+    return build(kind, x, right, Control::Computer, &watched);
   }
-  std::unique_ptr<Fighter> build(const FighterKind& kind, int x, bool right, bool II_or_not, Fighter* notII,
-                                 bool is_second_player) {
+  std::unique_ptr<Fighter> build(const FighterKind& kind, int x, bool right, Control control, Fighter* notII) {
     return std::make_unique<Fighter>(kind, galleries.*kind.gallery, Controls{input, random}, canvas, x, right, kWidth,
-                                     II_or_not, notII, is_second_player);
+                                     control, notII);
   }
 };
 
