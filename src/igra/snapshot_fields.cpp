@@ -67,17 +67,17 @@ void game_fields(const GameState& s, Visit&& v) {
   v("sound_cues.hover_seen", word(cues.hover_seen()));
   v("audio.muted", word(s.audio.muted));
   v("mute_key_held", word(s.mute_key_held));
+  v("paused", word(s.paused));
+  v("showing_controls", word(s.showing_controls));
+  v("pause_entry", word(s.pause_entry));
+  v("waiting_for_pad", word(s.waiting_for_pad));
+  v("fight_ticks", word(s.fight_ticks));
   v("highlight", word(s.highlight));
   v("highlight_screen", word(s.highlight_screen));
   v("keys_place_arrow", word(s.keys_place_arrow));
   v("keys_before", word(s.keys_before));
   v("pointer_x_before", word(s.pointer_x_before));
   v("pointer_y_before", word(s.pointer_y_before));
-  v("paused", word(s.paused));
-  v("showing_controls", word(s.showing_controls));
-  v("pause_entry", word(s.pause_entry));
-  v("waiting_for_pad", word(s.waiting_for_pad));
-  v("fight_ticks", word(s.fight_ticks));
 }
 
 template <typename Visit>

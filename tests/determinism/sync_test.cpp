@@ -20,8 +20,8 @@ class Discarded final : public Output {
 
 // Plays sessions the way a pair of players would, through the real input path only, so every tick can
 // be re-run from its input alone: both sides close in and strike, with jumps and stray keys now and
-// then, key taps and the mute key among them; Space once the fight is decided; then Begin the fight and START again for
-// the same pairing.
+// then, key taps and the mute key among them, pauses by keys, by focus and by pads; Space once the fight is decided;
+// then Begin the fight and START again for the same pairing.
 class Player {
  public:
   explicit Player(std::uint64_t seed) : dice_(seed, 7) {}
@@ -67,6 +67,10 @@ class Player {
     if (dice_.below(16) == 0) press(Key::Up);
     // Now and then a key tapped within the tick, and the mute key pressed and let go.
     if (dice_.below(12) == 0) in.key_pressed[dice_.below(kKeyCount)] = true;
+    // Rarely the window loses the focus, or a pad comes out of its seat and goes back in: each pauses.
+    if (dice_.below(300) == 0) in.focus_lost = true;
+    if (dice_.below(400) == 0) in.seat_emptied[dice_.below(kSeatCount)] = true;
+    if (dice_.below(40) == 0) in.seat_filled[dice_.below(kSeatCount)] = true;
     return in;
   }
 
@@ -181,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeftOut{"p1.x", [](Snapshot& s, const Game& g) { s.fight->one.rules.x = g.mycharacter()->x; }},
                       LeftOut{"random.state", [](Snapshot& s, const Game& g) { s.random = g.snapshot().random; }},
                       LeftOut{"frame_menu_1",
-                              [](Snapshot& s, const Game& g) { s.game.frame_menu_1 = g.state().frame_menu_1; }}),
+                              [](Snapshot& s, const Game& g) { s.game.frame_menu_1 = g.state().frame_menu_1; }},
+                      // The pause's state is rule state too: a restore that kept the present pause differs.
+                      LeftOut{"paused", [](Snapshot& s, const Game& g) { s.game.paused = g.state().paused; }}),
     [](const auto& info) {
       std::string name = info.param.field;
       for (char& c : name)
