@@ -188,9 +188,9 @@ TEST_F(StrikeReach, TheFrameOnScreenOnEveryStrikeTickReachesTheStrikePoint) {
       const bool right = side == 0;
       const std::string name = std::string(roster_name(kind)) + where + (right ? ", right" : ", left");
       const bool shoots = kind == kRosterGlaid && c.where == Where::Air;
-      // Facing left, Rumble's strike point lies 20 px outside his mirrored 250 px frame, whose edge column
-      // stays clear of the figure: his fist can only reach that edge, so the reach counts from there.
-      const double reach = kind == kRosterRumble && !right ? kReach + 20 : kReach;
+      // Facing left, Rumble's strike point lies 20 px outside his mirrored 250 px frame: only his fist on the
+      // frame's front column, at the strike's very height, is within reach, and every strike frame has one.
+      const double reach = kReach;
       if (shoots)
         expect_within(name + ", first bullet", right ? run.right_first_bullet : run.left_first_bullet, reach);
       else
