@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "art/fighter_look.h"
@@ -44,14 +44,17 @@ std::vector<int> opaque_rows(const SDL_Surface* s, int x) {
 }
 
 // A strike that lands beyond the mirrored frame (Rumble's, facing left) can only be reached at the frame's
-// front column, so an attack pose's fist may cover that column near the strike's height: up to the 30 px a
-// jump moves the figure between the frame on screen and the strike, plus half a fist. Nothing else may.
+// front column, and a hold's first strike shows the stance or the walk, so a fist may cover that column near
+// a strike's height: up to the 30 px a jump moves the figure between the frame on screen and the strike, plus
+// half a fist. Nothing else may.
 constexpr int FrontColumnBand = 40;
-std::optional<int> front_column_strike_row(const FighterArt& art, Pose pose) {
-  if (pose != Pose::GroundAttack && pose != Pose::AirAttack) return std::nullopt;
-  const StrikeSight sight = strike_sight(*art.kind, art.layout, pose);
-  if (sight.left.x < art.layout.frame_width) return std::nullopt;
-  return static_cast<int>(sight.left.y);
+std::vector<int> front_column_strike_rows(const FighterArt& art) {
+  std::vector<int> rows;
+  for (Pose pose : {Pose::GroundAttack, Pose::AirAttack}) {
+    const StrikeSight sight = strike_sight(*art.kind, art.layout, pose);
+    if (sight.left.x >= art.layout.frame_width) rows.push_back(static_cast<int>(sight.left.y));
+  }
+  return rows;
 }
 
 int lowest_opaque_row(const SDL_Surface* s) {
@@ -64,34 +67,29 @@ int lowest_opaque_row(const SDL_Surface* s) {
 TEST(FighterFrames, EveryFrameIsAFigureOnATransparentGroundStandingOnTheFrameBottom) {
   for (const auto& art : kinds()) {
     const int w = art.layout.frame_width, h = art.layout.frame_height;
-    for (const PlannedBlock& block : plan_blocks(art.layout))
-      for (int number = block.first_file; number < block.first_file + block.length; ++number) {
-        SCOPED_TRACE(std::string(art.layout.folder) + "/" + std::to_string(number));
-        const SurfacePtr s = load_argb(frame_file(art, number));
-        ASSERT_TRUE(s) << SDL_GetError();
-        ASSERT_EQ(s->w, w);
-        ASSERT_EQ(s->h, h);
-        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
-          EXPECT_EQ(alpha(pixel(s.get(), x, y)), 0u);
-        const double coverage = double(opaque_count(s.get())) / (w * h);
-        EXPECT_GT(coverage, 0.08);
-        EXPECT_LT(coverage, 0.60);
-        // Feet reach the floor a couple of pixels above the bottom edge; no other edge cuts the figure.
-        EXPECT_GE(lowest_opaque_row(s.get()), h - 6);
-        EXPECT_LT(lowest_opaque_row(s.get()), h);
-        EXPECT_EQ(rightmost_opaque(s.get(), 0, 0), -1) << "top";
-        const std::optional<int> strike_row = front_column_strike_row(art, block.pose);
-        for (int y : opaque_rows(s.get(), w - 1)) {
-          if (!strike_row) {
-            ADD_FAILURE() << "right, row " << y;
-            continue;
-          }
-          EXPECT_LE(std::abs(y - *strike_row), FrontColumnBand) << "right, row " << y;
-        }
-        int left = 0;
-        for (int y = 0; y < h; ++y) left += alpha(pixel(s.get(), 0, y)) > 0;
-        EXPECT_EQ(left, 0) << "left";
-      }
+    for (int number : planned_files(art.layout)) {
+      SCOPED_TRACE(std::string(art.layout.folder) + "/" + std::to_string(number));
+      const SurfacePtr s = load_argb(frame_file(art, number));
+      ASSERT_TRUE(s) << SDL_GetError();
+      ASSERT_EQ(s->w, w);
+      ASSERT_EQ(s->h, h);
+      for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+        EXPECT_EQ(alpha(pixel(s.get(), x, y)), 0u);
+      const double coverage = double(opaque_count(s.get())) / (w * h);
+      EXPECT_GT(coverage, 0.08);
+      EXPECT_LT(coverage, 0.60);
+      // Feet reach the floor a couple of pixels above the bottom edge; no other edge cuts the figure.
+      EXPECT_GE(lowest_opaque_row(s.get()), h - 6);
+      EXPECT_LT(lowest_opaque_row(s.get()), h);
+      EXPECT_EQ(rightmost_opaque(s.get(), 0, 0), -1) << "top";
+      for (int y : opaque_rows(s.get(), w - 1))
+        EXPECT_TRUE(std::ranges::any_of(front_column_strike_rows(art),
+                                        [&](int row) { return std::abs(y - row) <= FrontColumnBand; }))
+            << "right, row " << y;
+      int left = 0;
+      for (int y = 0; y < h; ++y) left += alpha(pixel(s.get(), 0, y)) > 0;
+      EXPECT_EQ(left, 0) << "left";
+    }
   }
 }
 

@@ -74,9 +74,15 @@ const GalleryLayout& layout_of(const FighterKind& kind) {
 
 enum class Where { Ground, Air };
 
+// What both sides do before they hold their attack: the strike on the first tick of the hold shows the frame
+// chosen before it, a frame of the stance or of the walk.
+enum class Before { Nothing, Stand, Walk };
+
 struct Case {
   int first, second;  // roster indices: player one faces right, the second player left
   Where where;
+  Before before = Before::Nothing;
+  int before_ticks = 0;
 };
 
 const char* roster_name(int i) { return i == kRosterRumble ? "Rumble" : i == kRosterRak ? "Rak" : "Glaid"; }
@@ -85,6 +91,9 @@ struct Strikes {
   std::vector<Measure> right, left;
   std::vector<Measure> right_first_bullet, left_first_bullet;  // Glaid's air shot at its start (shot 0)
   std::vector<Measure> right_start, left_start;                // strikes on a frame of another pose
+  // A jump's first shot on the frame of a held ground attack that carries the game's own rifle: that rifle
+  // lies 285 px below the frame's top, the shot starts 290 - 30 px below it (the jump's first lift).
+  std::vector<Measure> right_under_rifle, left_under_rifle;
 };
 
 // Both sides hold their attack (and, in the air, their jump) for `ticks` ticks of a fight between two players.
@@ -98,13 +107,15 @@ Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
   game.chousen_character_first = c.first;
   game.chousen_character_second = c.second;
   game.start_fight();
-  Input in;
+  Input in, first;
+  if (c.before == Before::Walk)
+    for (Key k : {Key::H, Key::Left}) first.keys[static_cast<std::size_t>(k)] = true;
   for (Key k : {Key::X, Key::K}) in.keys[static_cast<std::size_t>(k)] = true;
   if (c.where == Where::Air)
     for (Key k : {Key::T, Key::Up}) in.keys[static_cast<std::size_t>(k)] = true;
   Strikes run;
   for (int t = 1; t <= ticks && game.current == kFightScreen; ++t) {
-    frontend.next = in;
+    frontend.next = t <= c.before_ticks ? first : in;
     frontend.canvas.draws.clear();
     const Fighter* sides[2] = {game.mycharacter.get(), game.hischaracter.get()};
     const std::optional<int> shot_before[2] = {sides[0]->shot, sides[1]->shot};
@@ -129,6 +140,10 @@ Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
       const GalleryLayout& layout = layout_of(f.kind);
       const int first = layout.first_index(pose);
       if (d.frame < first || d.frame >= first + 2 * layout.length(pose)) {
+        if (in_air && d.rifle) {
+          (s == 0 ? run.right_under_rifle : run.left_under_rifle).push_back(m);
+          continue;
+        }
         (s == 0 ? run.right_start : run.left_start).push_back(m);
         continue;
       }
@@ -196,9 +211,39 @@ TEST_F(StrikeReach, TheFrameOnScreenOnEveryStrikeTickReachesTheStrikePoint) {
       else
         expect_within(name, right ? run.right : run.left, reach);
       const auto& start = right ? run.right_start : run.left_start;
-      if (!start.empty()) std::printf("%-30s %s\n", (name + ", out of another pose").c_str(), span_of(start).c_str());
+      if (!start.empty()) expect_within(name + ", out of another pose", start, reach);
+      const auto& under_rifle = right ? run.right_under_rifle : run.left_under_rifle;
+      if (!under_rifle.empty())
+        std::printf("%-30s %s (out of reach: under the game's rifle)\n", (name + ", first shot").c_str(),
+                    span_of(under_rifle).c_str());
     }
   }
+}
+
+// The first tick of a hold, on the ground or in a jump, strikes on the frame chosen before it. Standing or
+// walking for every length of the stance's and the walk's cycles puts each of their frames on screen there.
+TEST_F(StrikeReach, TheStanceAndTheWalkOnScreenAsAHoldStartsReachTheStrikePointToo) {
+  const std::pair<int, int> pairings[] = {
+      {kRosterRak, kRosterGlaid}, {kRosterGlaid, kRosterRumble}, {kRosterRumble, kRosterRak}};
+  std::map<std::string, std::vector<Measure>> starts;
+  for (const auto& [one, two] : pairings)
+    for (Where where : {Where::Ground, Where::Air})
+      for (Before before : {Before::Stand, Before::Walk})
+        for (int ticks = 1; ticks <= (before == Before::Stand ? 14 : 8); ++ticks) {
+          const Strikes run = run_fight(*galleries_, {one, two, where, before, ticks}, ticks + 12);
+          const std::string how = std::string(where == Where::Ground ? " ground" : " air") +
+                                  (before == Before::Stand ? " from the stance" : " from the walk");
+          for (int side = 0; side < 2; ++side) {
+            const std::string name = roster_name(side == 0 ? one : two) + how + (side == 0 ? ", right" : ", left");
+            for (const Measure& m : side == 0 ? run.right_start : run.left_start) starts[name].push_back(m);
+          }
+        }
+  // Rumble strikes on a hold's first tick on the ground and in his first jump, Glaid fires its first shot then.
+  for (const char* kind : {"Rumble ground", "Rumble air", "Glaid air"})
+    for (const char* how : {" from the stance", " from the walk"})
+      for (const char* facing : {", right", ", left"})
+        EXPECT_TRUE(starts.count(std::string(kind) + how + facing)) << kind << how << facing << ": no strike seen";
+  for (const auto& [name, measures] : starts) expect_within(name, measures, kReach);
 }
 
 }  // namespace
