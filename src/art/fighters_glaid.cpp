@@ -122,7 +122,7 @@ FighterArt glaid_art() {
       {aim, {30, -8, 0, 0, 0, 0, 88, 88, -5, 95, 0, 0, 0, 0}, OverlayGrip, Hold::Overlay},
       {aim + 1 / ground_n, {33, -12, 0, 0, 0, 0, 88, 88, -5, 95, 0, 2, 0, 0}, OverlayGrip, Hold::Overlay},
       {0.6,
-       {26, -12, 0, 0, 0, 0, 88, 88, -5, 95, 0, -6, path - 6, 0},
+       {22, -8, 0, 0, 0, 0, 55, 62, -20, 48, 0, -4, path - 6, 0},
        muzzle_at({ready.x - 6, ready.y + 6}, path - 6),
        H},
       {0.8,
