@@ -70,8 +70,16 @@ FighterArt rumble_art() {
   const double lifted = air.right.y - FirstJumpLift;
   // Joints: lean head  near shoulder/elbow  far shoulder/elbow  near hip/knee  far hip/knee  rise shift gear flash
   art.poses[Pose::Idle] = {
-      {0.0, {20, -8, 50, 100, 30, 115, 25, 30, -20, 20, 0, 20, 0, 0}, {jab - 1, head - 3}, Hold::Slung, {cross, lifted}},
-      {0.42, {24, -4, 42, 110, 24, 122, 30, 50, -17, 40, 0, 23, 0, 0}, {jab, head - 5}, Hold::Slung, {cross, lifted + 2}},
+      {0.0,
+       {20, -8, 50, 100, 30, 115, 25, 30, -20, 20, 0, 20, 0, 0},
+       {jab - 1, head - 3},
+       Hold::Slung,
+       {cross, lifted}},
+      {0.42,
+       {24, -4, 42, 110, 24, 122, 30, 50, -17, 40, 0, 23, 0, 0},
+       {jab, head - 5},
+       Hold::Slung,
+       {cross, lifted + 2}},
   };
   art.poses[Pose::Walk] = {
       {0.0, {20, -8, 55, 95, 25, 115, 30, 8, -24, 14, 0, 20, 0, 0}, {jab, head - 4}, Hold::Slung, {cross, lifted}},
@@ -87,7 +95,11 @@ FighterArt rumble_art() {
   // and the other low, where a jump out of the flurry strikes.
   art.poses[Pose::GroundAttack] = {
       {0.0, {20, -8, 0, 0, 25, 118, 32, 30, -24, 12, 0, 20, 0, 0}, {jab, head - 4}, Hold::Slung, {cross, lifted}},
-      {1.0 / 6, {24, -8, 0, 0, 60, 60, 32, 32, -24, 12, 0, 22, 0, 0}, {jab, lifted - 4}, Hold::Slung, {cross, head - 2}},
+      {1.0 / 6,
+       {24, -8, 0, 0, 60, 60, 32, 32, -24, 12, 0, 22, 0, 0},
+       {jab, lifted - 4},
+       Hold::Slung,
+       {cross, head - 2}},
       {2.0 / 6,
        {28, -8, 45, 105, 78, 18, 30, 34, -30, 8, 0, 24, 0, 0},
        {jab, lifted - 2},
@@ -103,7 +115,11 @@ FighterArt rumble_art() {
        {jab, head - 3},
        Hold::Slung,
        {cross, lifted + 1}},
-      {5.0 / 6, {25, -8, 0, 0, 55, 70, 32, 32, -24, 12, 0, 22, 0, 0}, {jab, lifted - 5}, Hold::Slung, {cross, head - 1}},
+      {5.0 / 6,
+       {25, -8, 0, 0, 55, 70, 32, 32, -24, 12, 0, 22, 0, 0},
+       {jab, lifted - 5},
+       Hold::Slung,
+       {cross, head - 1}},
   };
   // In the air he hammers with both fists, one above the other, because the jump carries him up to 30 px
   // between the frame on screen and the strike.
