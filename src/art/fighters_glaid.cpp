@@ -61,19 +61,6 @@ FighterArt glaid_art() {
   const double aim = (Glaid.rifle->right_frame - GalleryGlaid.first_index(Pose::GroundAttack)) / ground_n;
   // Joints: lean head  near shoulder/elbow  far shoulder/elbow  near hip/knee  far hip/knee  rise shift tilt flash
   // Targets put the rifle's grip; the far hand follows the rifle by itself.
-  art.poses[Pose::Idle] = {
-      {0.0, {6, -3, 0, 0, 0, 0, 16, 14, -14, 8, 0, 0, 40, 0}, {195, 205}, H},
-      {0.42, {8, 0, 0, 0, 0, 0, 18, 22, -12, 15, 0, 2, 36, 0}, {199, 207}, H},
-  };
-  art.poses[Pose::Walk] = {
-      {0.0, {8, -3, 0, 0, 0, 0, 26, 6, -22, 12, 0, 0, 40, 0}, {198, 208}, H},
-      {0.25, {10, -3, 0, 0, 0, 0, 2, 10, 12, 62, 0, 0, 42, 0}, {200, 200}, H},
-      {0.5, {8, -3, 0, 0, 0, 0, -22, 12, 26, 6, 0, 0, 40, 0}, {198, 208}, H},
-      {0.75, {10, -3, 0, 0, 0, 0, 12, 62, 2, 10, 0, 0, 42, 0}, {200, 200}, H},
-  };
-  art.poses[Pose::Jump] = {
-      {0.0, {4, -6, 0, 0, 0, 0, 60, 100, 20, 105, 2, 0, -45, 0}, {205, 185}, H},
-  };
   // In the air every shot leaves the muzzle on the frame the game shows as it fires: the first frame of the
   // cycle facing right, the last facing left (mirrored, where the left-facing shot starts). The rifle
   // points along the bullet's path; between shots it kicks up and comes down again.
@@ -84,6 +71,26 @@ FighterArt glaid_art() {
   const Point fire_right{air.right.x, air.right.y - 2}, fire_left{air.left.x, air.left.y - 2};
   const double right_shot = *air.shown.begin() / n, left_shot = *air.shown.rbegin() / n;
   const auto muzzle_at = [&](Point m, double tilt) { return grip_for_muzzle(m, tilt); };
+  // A shot on the first tick of a jump leaves the rifle of the frame chosen before it, the stance's or the
+  // walk's, drawn where the jump's first lift of 30 px has not yet carried the figure: so Glaid stands at the
+  // low ready, the rifle along the bullet's path and the muzzle between the two facings' first shots.
+  const Point ready{(fire_right.x + fire_left.x) / 2, (air.right.y + air.left.y) / 2 - Glaid.speedD};
+  art.poses[Pose::Idle] = {
+      {0.0, {6, -3, 0, 0, 0, 0, 16, 14, -14, 8, 0, 0, path, 0}, muzzle_at(ready, path), H},
+      {0.42,
+       {8, 0, 0, 0, 0, 0, 18, 22, -12, 15, 0, 2, path - 3, 0},
+       muzzle_at({ready.x - 2, ready.y - 3}, path - 3),
+       H},
+  };
+  art.poses[Pose::Walk] = {
+      {0.0, {8, -3, 0, 0, 0, 0, 26, 6, -22, 12, 0, 0, path, 0}, muzzle_at(ready, path), H},
+      {0.25, {10, -3, 0, 0, 0, 0, 2, 10, 12, 62, 0, 0, path + 2, 0}, muzzle_at({ready.x, ready.y - 3}, path + 2), H},
+      {0.5, {8, -3, 0, 0, 0, 0, -22, 12, 26, 6, 0, 0, path, 0}, muzzle_at(ready, path), H},
+      {0.75, {10, -3, 0, 0, 0, 0, 12, 62, 2, 10, 0, 0, path + 2, 0}, muzzle_at({ready.x, ready.y - 3}, path + 2), H},
+  };
+  art.poses[Pose::Jump] = {
+      {0.0, {4, -6, 0, 0, 0, 0, 60, 100, 20, 105, 2, 0, -45, 0}, {205, 185}, H},
+  };
   art.poses[Pose::AirAttack] = {
       {right_shot, {10, 6, 0, 0, 0, 0, 55, 80, 10, 90, 2, 0, path, 1}, muzzle_at(fire_right, path), H},
       {right_shot + 1 / n,
@@ -104,13 +111,24 @@ FighterArt glaid_art() {
        H},
       {left_shot, {14, 8, 0, 0, 0, 0, 55, 80, 10, 90, 2, 2, path, 0.45}, muzzle_at(fire_left, path), H},
   };
+  // On the ground the shot is taken from a kneel under the game's rifle; before and after it Glaid keeps the
+  // low ready, because a jump out of a held ground attack fires its first shot on these frames too.
   art.poses[Pose::GroundAttack] = {
-      {0.0, {6, -3, 0, 0, 0, 0, 16, 14, -14, 8, 0, 0, 40, 0}, {195, 205}, H},
-      {0.2, {18, -5, 0, 0, 0, 0, 45, 50, -20, 40, 0, 0, -55, 0}, {225, 260}, H},
+      {0.0, {6, -3, 0, 0, 0, 0, 16, 14, -14, 8, 0, 0, path, 0}, muzzle_at(ready, path), H},
+      {0.2,
+       {18, -5, 0, 0, 0, 0, 45, 50, -20, 40, 0, 0, path + 4, 0},
+       muzzle_at({ready.x - 4, ready.y + 4}, path + 4),
+       H},
       {aim, {30, -8, 0, 0, 0, 0, 88, 88, -5, 95, 0, 0, 0, 0}, OverlayGrip, Hold::Overlay},
       {aim + 1 / ground_n, {33, -12, 0, 0, 0, 0, 88, 88, -5, 95, 0, 2, 0, 0}, OverlayGrip, Hold::Overlay},
-      {0.6, {26, -12, 0, 0, 0, 0, 88, 88, -5, 95, 0, -6, -40, 0}, {228, 310}, H},
-      {0.8, {16, -5, 0, 0, 0, 0, 45, 50, -20, 40, 0, 0, -55, 0}, {225, 260}, H},
+      {0.6,
+       {22, -8, 0, 0, 0, 0, 55, 62, -20, 48, 0, -4, path - 6, 0},
+       muzzle_at({ready.x - 6, ready.y + 6}, path - 6),
+       H},
+      {0.8,
+       {16, -5, 0, 0, 0, 0, 45, 50, -20, 40, 0, 0, path + 2, 0},
+       muzzle_at({ready.x - 3, ready.y + 2}, path + 2),
+       H},
   };
   return art;
 }

@@ -39,24 +39,28 @@ FighterArt rak_art() {
                       .eye = {1.0, 0.75, 0.1},
                       .outline = {0.08, 0.04, 0.05}};
   art.look.kit = Kit::Claw;
+  // The game shows a held ground attack's frames on its strike ticks in every order, so the pincer stays
+  // out at the strike point and snaps shut and open while the body drives in behind it.
+  const StrikeSight ground = strike_sight(Rak, GalleryRak, Pose::GroundAttack);
+  const StrikeSight air = strike_sight(Rak, GalleryRak, Pose::AirAttack);
+  const Point jab{(ground.right.x + ground.left.x) / 2, (ground.right.y + ground.left.y) / 2};
+  // A jump's first tick can strike, on the frame chosen before it, drawn before the jump's first lift: so Rak
+  // stands and walks with the pincer held out where that strike lands.
+  const Point held_out{(air.right.x + air.left.x) / 2, (air.right.y + air.left.y) / 2 - Rak.speedD - 4};
   // Joints: lean head  near shoulder/elbow  far shoulder/elbow  near hip/knee  far hip/knee  rise shift claw flash
   art.poses[Pose::Idle] = {
-      {0.0, {8, -5, 40, 70, 20, 95, 22, 25, -18, 12, 0, 0, 0.1, 0}},
-      {0.42, {11, -2, 34, 78, 16, 100, 25, 34, -16, 20, 0, 2, 0.45, 0}},
+      {0.0, {14, -6, 40, 70, 20, 95, 22, 25, -18, 12, 0, 18, 0.1, 0}, held_out},
+      {0.42, {17, -3, 34, 78, 16, 100, 25, 34, -16, 20, 0, 20, 0.45, 0}, {held_out.x - 2, held_out.y + 3}},
   };
   art.poses[Pose::Walk] = {
-      {0.0, {10, -4, 48, 62, 10, 80, 28, 6, -24, 12, 0, 0, 0.2, 0}},
-      {0.25, {12, -4, 40, 70, 22, 75, 2, 10, 12, 65, 0, 0, 0.2, 0}},
-      {0.5, {10, -4, 32, 78, 32, 65, -24, 12, 28, 6, 0, 0, 0.2, 0}},
-      {0.75, {12, -4, 40, 70, 22, 75, 12, 65, 2, 10, 0, 0, 0.2, 0}},
+      {0.0, {16, -5, 48, 62, 10, 80, 28, 6, -24, 12, 0, 18, 0.2, 0}, held_out},
+      {0.25, {18, -5, 40, 70, 22, 75, 2, 10, 12, 65, 0, 18, 0.3, 0}, {held_out.x - 2, held_out.y + 2}},
+      {0.5, {16, -5, 32, 78, 32, 65, -24, 12, 28, 6, 0, 18, 0.2, 0}, held_out},
+      {0.75, {18, -5, 40, 70, 22, 75, 12, 65, 2, 10, 0, 18, 0.3, 0}, {held_out.x - 2, held_out.y + 2}},
   };
   art.poses[Pose::Jump] = {
       {0.0, {6, -8, 75, 55, 100, 45, 62, 100, 22, 105, 2, 0, 0.6, 0}},
   };
-  // The game shows a held ground attack's frames on its strike ticks in every order, so the pincer stays
-  // out at the strike point and snaps shut and open while the body drives in behind it.
-  const StrikeSight ground = strike_sight(Rak, GalleryRak, Pose::GroundAttack);
-  const Point jab{(ground.right.x + ground.left.x) / 2, (ground.right.y + ground.left.y) / 2};
   art.poses[Pose::GroundAttack] = {
       {0.0, {24, -12, 70, 10, -35, 125, 48, 48, -30, 5, 0, 26, 0.0, 0}, jab},
       {0.2, {16, -8, 70, 10, -20, 110, 40, 40, -26, 10, 0, 16, 0.85, 0}, jab},
@@ -66,7 +70,6 @@ FighterArt rak_art() {
   };
   // In the air the claw strikes once a cycle, on the frame the game shows at the strike; the jump carries
   // the fighter up to 30 px between that frame and the strike, so the tip aims a little above the point.
-  const StrikeSight air = strike_sight(Rak, GalleryRak, Pose::AirAttack);
   const double n = GalleryRak.length(Pose::AirAttack);
   const double hit = *air.shown.begin() / n;
   const Point claw{(air.right.x + air.left.x) / 2, (air.right.y + air.left.y) / 2 - 7};

@@ -1,11 +1,15 @@
+#include "art/fighter_frames.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "art/fighter_frames.h"
 #include "art/fighter_look.h"
 #include "art/frame_plan.h"
 #include "art/generated_pictures.h"
+#include "art/strike_plan.h"
 
 namespace brakmor::art::testing {
 namespace {
@@ -29,6 +33,28 @@ int rightmost_opaque(const SDL_Surface* s, int y0, int y1) {
     for (int y = y0; y <= y1; ++y)
       if (alpha(pixel(s, x, y)) > 128) return x;
   return -1;
+}
+
+// Opaque rows of one column.
+std::vector<int> opaque_rows(const SDL_Surface* s, int x) {
+  std::vector<int> rows;
+  for (int y = 0; y < s->h; ++y)
+    if (alpha(pixel(s, x, y)) > 128) rows.push_back(y);
+  return rows;
+}
+
+// A strike that lands beyond the mirrored frame (Rumble's, facing left) can only be reached at the frame's
+// front column, and a hold's first strike shows the stance or the walk, so a fist may cover that column near
+// a strike's height: up to the 30 px a jump moves the figure between the frame on screen and the strike, plus
+// half a fist. Nothing else may.
+constexpr int FrontColumnBand = 40;
+std::vector<int> front_column_strike_rows(const FighterArt& art) {
+  std::vector<int> rows;
+  for (Pose pose : {Pose::GroundAttack, Pose::AirAttack}) {
+    const StrikeSight sight = strike_sight(*art.kind, art.layout, pose);
+    if (sight.left.x >= art.layout.frame_width) rows.push_back(static_cast<int>(sight.left.y));
+  }
+  return rows;
 }
 
 int lowest_opaque_row(const SDL_Surface* s) {
@@ -56,7 +82,10 @@ TEST(FighterFrames, EveryFrameIsAFigureOnATransparentGroundStandingOnTheFrameBot
       EXPECT_GE(lowest_opaque_row(s.get()), h - 6);
       EXPECT_LT(lowest_opaque_row(s.get()), h);
       EXPECT_EQ(rightmost_opaque(s.get(), 0, 0), -1) << "top";
-      EXPECT_LT(rightmost_opaque(s.get(), 0, h - 1), w - 1) << "right";
+      for (int y : opaque_rows(s.get(), w - 1))
+        EXPECT_TRUE(std::ranges::any_of(front_column_strike_rows(art),
+                                        [&](int row) { return std::abs(y - row) <= FrontColumnBand; }))
+            << "right, row " << y;
       int left = 0;
       for (int y = 0; y < h; ++y) left += alpha(pixel(s.get(), 0, y)) > 0;
       EXPECT_EQ(left, 0) << "left";
@@ -116,8 +145,7 @@ TEST(FighterFrames, GlaidHoldsTheGamesRifleOverlayInBothHandsAndDrawsNoRifleOfIt
     EXPECT_NEAR(s.far_hand.y, 285 + 36, 3);
     const SurfacePtr pic = load_argb(frame_file(glaid, number));
     ASSERT_TRUE(pic);
-    EXPECT_LT(rightmost_opaque(pic.get(), 300, 312), 330)
-        << "the barrel would be doubled under the game's rifle";
+    EXPECT_LT(rightmost_opaque(pic.get(), 300, 312), 330) << "the barrel would be doubled under the game's rifle";
   }
 }
 

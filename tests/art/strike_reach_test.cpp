@@ -29,6 +29,8 @@ class Quiet final : public Output {
 };
 
 constexpr int kOpaque = 128;
+// Enough for a fighter that lets go of its jump to come down from any height.
+constexpr int kLandingTicks = 30;
 constexpr double kReach = 20;
 
 struct Measure {
@@ -74,9 +76,15 @@ const GalleryLayout& layout_of(const FighterKind& kind) {
 
 enum class Where { Ground, Air };
 
+// What both sides do before they hold their attack (and jump): the strike on the first tick of the hold or of
+// the jump shows the frame chosen before it, a frame of the stance, of the walk or of the ground attack.
+enum class Before { Nothing, Stand, Walk, Attack };
+
 struct Case {
   int first, second;  // roster indices: player one faces right, the second player left
   Where where;
+  Before before = Before::Nothing;
+  int before_ticks = 0;
 };
 
 const char* roster_name(int i) { return i == kRosterRumble ? "Rumble" : i == kRosterRak ? "Rak" : "Glaid"; }
@@ -85,6 +93,9 @@ struct Strikes {
   std::vector<Measure> right, left;
   std::vector<Measure> right_first_bullet, left_first_bullet;  // Glaid's air shot at its start (shot 0)
   std::vector<Measure> right_start, left_start;                // strikes on a frame of another pose
+  // A jump's first shot on the frame of a held ground attack that carries the game's own rifle: that rifle
+  // lies 285 px below the frame's top, the shot starts 290 - 30 px below it (the jump's first lift).
+  std::vector<Measure> right_under_rifle, left_under_rifle;
 };
 
 // Both sides hold their attack (and, in the air, their jump) for `ticks` ticks of a fight between two players.
@@ -96,15 +107,41 @@ Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
   game.set_opponent(Opponent::SecondPlayer);
   game.choose_fighters(c.first, c.second);
   game.start_fight();
-  Input in;
-  for (Key k : {Key::X, Key::K}) in.keys[static_cast<std::size_t>(k)] = true;
-  if (c.where == Where::Air)
-    for (Key k : {Key::T, Key::Up}) in.keys[static_cast<std::size_t>(k)] = true;
+  const Fighter* sides[2] = {game.mycharacter(), game.hischaracter()};
+  // In the air a side first spends as many air-attack ticks as puts a strike on its next jump's first tick,
+  // then lets go and lands, so that first tick is measured for every kind.
+  int prelude[2] = {0, 0}, spend[2] = {0, 0};
+  if (c.where == Where::Air && c.before != Before::Nothing)
+    for (int side = 0; side < 2; ++side) {
+      const StrikeRule& rule = sides[side]->kind.air_strike;
+      spend[side] = ((rule.period - rule.offset - 1) % rule.period + rule.period) % rule.period;
+      if (spend[side] > 0) prelude[side] = spend[side] + kLandingTicks;
+    }
+  const auto input_at = [&](int t) {
+    Input in;
+    const Key walk[2] = {Key::H, Key::Left}, jump[2] = {Key::T, Key::Up}, attack[2] = {Key::X, Key::K};
+    for (int side = 0; side < 2; ++side) {
+      const int u = t - prelude[side];
+      bool walks = false, jumps = false, attacks = false;
+      if (u <= 0) {
+        jumps = attacks = t <= spend[side];
+      } else if (u <= c.before_ticks) {
+        walks = c.before == Before::Walk;
+        attacks = c.before == Before::Attack;
+      } else {
+        attacks = true;
+        jumps = c.where == Where::Air;
+      }
+      in.keys[static_cast<std::size_t>(walk[side])] = walks;
+      in.keys[static_cast<std::size_t>(jump[side])] = jumps;
+      in.keys[static_cast<std::size_t>(attack[side])] = attacks;
+    }
+    return in;
+  };
   Strikes run;
-  for (int t = 1; t <= ticks && game.state().current == kFightScreen; ++t) {
-    frontend.next = in;
+  for (int t = 1; t <= ticks + std::max(prelude[0], prelude[1]) && game.state().current == kFightScreen; ++t) {
+    frontend.next = input_at(t);
     frontend.canvas.draws.clear();
-    const Fighter* sides[2] = {game.mycharacter(), game.hischaracter()};
     const std::optional<int> shot_before[2] = {sides[0]->shot, sides[1]->shot};
     game.tick();
     if (game.mycharacter()->health <= 0 || game.hischaracter()->health <= 0) break;  // decided: frames go idle
@@ -127,6 +164,10 @@ Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
       const GalleryLayout& layout = layout_of(f.kind);
       const int first = layout.first_index(pose);
       if (d.frame < first || d.frame >= first + 2 * layout.length(pose)) {
+        if (in_air && d.rifle) {
+          (s == 0 ? run.right_under_rifle : run.left_under_rifle).push_back(m);
+          continue;
+        }
         (s == 0 ? run.right_start : run.left_start).push_back(m);
         continue;
       }
@@ -186,17 +227,56 @@ TEST_F(StrikeReach, TheFrameOnScreenOnEveryStrikeTickReachesTheStrikePoint) {
       const bool right = side == 0;
       const std::string name = std::string(roster_name(kind)) + where + (right ? ", right" : ", left");
       const bool shoots = kind == kRosterGlaid && c.where == Where::Air;
-      // Facing left, Rumble's strike point lies 20 px outside his mirrored 250 px frame, whose edge column
-      // stays clear of the figure: his fist can only reach that edge, so the reach counts from there.
-      const double reach = kind == kRosterRumble && !right ? kReach + 20 : kReach;
+      // Facing left, Rumble's strike point lies 20 px outside his mirrored 250 px frame: only his fist on the
+      // frame's front column, at the strike's very height, is within reach, and every strike frame has one.
+      const double reach = kReach;
       if (shoots)
         expect_within(name + ", first bullet", right ? run.right_first_bullet : run.left_first_bullet, reach);
       else
         expect_within(name, right ? run.right : run.left, reach);
       const auto& start = right ? run.right_start : run.left_start;
-      if (!start.empty()) std::printf("%-30s %s\n", (name + ", out of another pose").c_str(), span_of(start).c_str());
+      if (!start.empty()) expect_within(name + ", out of another pose", start, reach);
+      const auto& under_rifle = right ? run.right_under_rifle : run.left_under_rifle;
+      if (!under_rifle.empty())
+        std::printf("%-30s %s (out of reach: under the game's rifle)\n", (name + ", first shot").c_str(),
+                    span_of(under_rifle).c_str());
     }
   }
+}
+
+// The first tick of a hold, on the ground or in a jump, strikes on the frame chosen before it. Standing,
+// walking or attacking on the ground for every length of those cycles puts each of their frames on screen
+// there.
+TEST_F(StrikeReach, TheStanceAndTheWalkOnScreenAsAHoldStartsReachTheStrikePointToo) {
+  const std::pair<int, int> pairings[] = {
+      {kRosterRak, kRosterGlaid}, {kRosterGlaid, kRosterRumble}, {kRosterRumble, kRosterRak}};
+  std::map<std::string, std::vector<Measure>> starts, under_rifle;
+  for (const auto& [one, two] : pairings)
+    for (Where where : {Where::Ground, Where::Air})
+      for (Before before : {Before::Stand, Before::Walk, Before::Attack}) {
+        if (before == Before::Attack && where == Where::Ground) continue;  // that is the held attack itself
+        for (int ticks = 1; ticks <= (before == Before::Walk ? 8 : 14); ++ticks) {
+          const Strikes run = run_fight(*galleries_, {one, two, where, before, ticks}, ticks + 12);
+          const std::string how = std::string(where == Where::Ground ? " ground" : " air") +
+                                  (before == Before::Stand  ? " from the stance"
+                                   : before == Before::Walk ? " from the walk"
+                                                            : " from the ground attack");
+          for (int side = 0; side < 2; ++side) {
+            const std::string name = roster_name(side == 0 ? one : two) + how + (side == 0 ? ", right" : ", left");
+            for (const Measure& m : side == 0 ? run.right_start : run.left_start) starts[name].push_back(m);
+            for (const Measure& m : side == 0 ? run.right_under_rifle : run.left_under_rifle)
+              under_rifle[name].push_back(m);
+          }
+        }
+      }
+  // Rumble strikes on a hold's first tick on the ground; every kind strikes on a jump's first tick.
+  for (const char* kind : {"Rumble ground", "Rumble air", "Glaid air", "Rak air"})
+    for (const char* how : {" from the stance", " from the walk"})
+      for (const char* facing : {", right", ", left"})
+        EXPECT_TRUE(starts.count(std::string(kind) + how + facing)) << kind << how << facing << ": no strike seen";
+  for (const auto& [name, measures] : starts) expect_within(name, measures, kReach);
+  for (const auto& [name, measures] : under_rifle)
+    std::printf("%-30s %s (out of reach: under the game's rifle)\n", name.c_str(), span_of(measures).c_str());
 }
 
 }  // namespace
