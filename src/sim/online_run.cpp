@@ -186,6 +186,13 @@ int run_online(const Options& options, const std::vector<Directive>& script, std
       match->update(
           now, [&](std::uint32_t tick) { return tick < keys.size() ? keys[tick] : FightInput{0}; }, playing);
       if (match->state() == OnlineMatch::State::Ready && !fight) {
+        const Welcome& offer = match->agreement();
+        // The decoder took any size a window could have; the fight is only played at the game's own.
+        if (!is_game_size(offer.width, offer.height)) {
+          match->leave();
+          return fail(err, "the host offered a fight at " + std::to_string(offer.width) + "x" +
+                               std::to_string(offer.height) + ", a size this game does not play");
+        }
         fight.emplace(galleries, data, options, match->agreement(), out, trace);
         match->begin(fight->link, now);
       } else if (match->state() == OnlineMatch::State::Ready || match->state() == OnlineMatch::State::Ended) {

@@ -52,7 +52,7 @@ OnlineOptions& online(Options& o) {
 }
 
 // The online options that only make sense with --host or --join, and what each may be.
-bool online_option(Options& o, const std::string& arg, const std::string& v) {
+void online_option(Options& o, const std::string& arg, const std::string& v) {
   if (arg == "--tick-ms")
     online(o).tick_ms = ranged(v, arg, 1, 1000);
   else if (arg == "--input-delay")
@@ -69,9 +69,6 @@ bool online_option(Options& o, const std::string& arg, const std::string& v) {
     online(o).net_seed = number<unsigned>(v, arg);
   else if (arg == "--as-version")
     online(o).as_version = v;
-  else
-    return false;
-  return true;
 }
 
 bool takes_online_value(const std::string& arg) {
@@ -89,6 +86,12 @@ void check_online(const Options& o, bool hosting_or_joining, bool seed_given) {
 }
 
 }  // namespace
+
+bool is_game_size(int width, int height) {
+  for (const auto& [w, h] : kGameSizes)
+    if (w == width && h == height) return true;
+  return false;
+}
 
 Options parse_options(const std::vector<std::string>& args) {
   Options o;
@@ -122,14 +125,10 @@ Options parse_options(const std::vector<std::string>& args) {
       o.seed = number<unsigned>(value(), "--seed");
     } else if (arg == "--size") {
       const std::string& v = value();
-      if (v == "800x700")
-        o.size = {800, 700};
-      else if (v == "1200x800")
-        o.size = {1200, 800};
-      else if (v == "1600x900")
-        o.size = {1600, 900};
-      else
-        throw UsageError("--size must be 800x700, 1200x800 or 1600x900, not '" + v + "'");
+      o.size.reset();
+      for (const auto& [w, h] : kGameSizes)
+        if (v == std::to_string(w) + "x" + std::to_string(h)) o.size = {w, h};
+      if (!o.size) throw UsageError("--size must be 800x700, 1200x800 or 1600x900, not '" + v + "'");
     } else if (arg == "--fight") {
       const std::string& v = value();
       const auto comma = v.find(',');

@@ -49,6 +49,10 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The window sizes the game plays at: the only ones --size takes and a guest accepts from its host.
+inline constexpr std::pair<int, int> kGameSizes[] = {{800, 700}, {1200, 800}, {1600, 900}};
+bool is_game_size(int width, int height);
+
 // Further back than a second of play a rollback will never go.
 inline constexpr int kMaxSynctest = 20;
 
