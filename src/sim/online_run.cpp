@@ -90,7 +90,6 @@ struct OnlineFight {
         link(game, hooks(options, out, trace)) {
     frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     game.set_window_size(agreement.width, agreement.height);
-    if (options.volumes) game.set_audio(*options.volumes);
     game.set_opponent(Opponent::SecondPlayer);
     game.choose_fighters(agreement.kinds[0], agreement.kinds[1]);
     game.start_fight();
@@ -106,7 +105,8 @@ struct OnlineFight {
     h.shown = [this, &options](std::uint32_t tick) {
       if (mix) {
         const GameState& state = game.state();
-        mix->add_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
+        // This player's volumes act on what this side hears only: the shared rules keep the standard ones.
+        mix->add_tick(state.sound_cues.started, state.sound_cues.music, options.volumes.value_or(state.audio));
       }
       for (const Shot& shot : options.shots)
         if (shot.tick == long(tick) + 1) save_png(frontend.target(), shot.file);

@@ -104,7 +104,7 @@ std::vector<std::string> writing(const fs::path& dir, const std::string& side) {
 struct FightRow {
   const char* name;
   int approach;
-  std::vector<std::string> setup;  // the host's
+  std::vector<std::string> setup;  // the host's (its volumes are its own: they must not tell in the fight)
   std::vector<std::string> link;   // both sides'
 };
 
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FightRow{"clean_Rak_Glaid", 15, {"--fight", "Rak,Glaid"}, {}},
                     FightRow{"delay60_loss5_dup_Glaid_Rumble",
                              3,
-                             {"--fight", "Glaid,Rumble", "--seed", "3", "--size", "800x700"},
+                             {"--fight", "Glaid,Rumble", "--seed", "3", "--size", "800x700", "--volume", "40,0,100"},
                              {"--net-delay", "60", "--net-jitter", "20", "--net-loss", "5", "--net-dup", "5"}},
                     FightRow{"delay150_loss15_dup_Rumble_Rak",
                              21,
