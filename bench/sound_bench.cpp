@@ -7,14 +7,6 @@
 
 namespace brakmor::bench {
 
-namespace {
-
-constexpr int kWarmUpTicks = 60;
-constexpr int kRounds = 31;
-constexpr int kPerRound = 40;
-
-}  // namespace
-
 SoundResult measure_sound(Game& game, OffscreenFrontend& frontend, SoundPlayer& player, OfflineMix& mix) {
   game.set_window_size(1200, 800);
   FightDriver driver(game, frontend);

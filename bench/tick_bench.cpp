@@ -8,14 +8,6 @@
 
 namespace brakmor::bench {
 
-namespace {
-
-constexpr int kWarmUpTicks = 60;
-constexpr int kRounds = 31;
-constexpr int kPerRound = 40;
-
-}  // namespace
-
 TickResult measure_ticks(Game& game, OffscreenFrontend& frontend, int width, int height) {
   game.set_window_size(width, height);
   FightDriver driver(game, frontend);

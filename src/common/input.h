@@ -5,8 +5,12 @@
 namespace brakmor {
 
 // The keys the game reads; nothing else on the keyboard matters to it.
-enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, M };
-inline constexpr std::size_t kKeyCount = 10;
+// Keys that came later stand after the first nine, in the order they came: Down, Return and Escape
+// drive the menus and the pause, M mutes the sound.
+enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, Down, Return, Escape, M };
+inline constexpr std::size_t kKeyCount = 13;
+// Pad seats: the first pad drives player one, the second the second player.
+inline constexpr std::size_t kSeatCount = 2;
 
 // What the outside world looks like for one tick, taken right after the event queue is drained.
 // The window fills it from SDL, the runner and the tests from a script, so the rules never touch SDL.
@@ -19,6 +23,10 @@ struct Input {
   int pointer_x = 0;
   int pointer_y = 0;
   bool close_requested = false;  // a window-close request arrived during the drain
+  bool focus_lost = false;       // the window lost the input focus during the drain
+  // A seat's pad was unplugged / a pad took a seat during the drain. A seated pad fills `keys` itself.
+  std::array<bool, kSeatCount> seat_emptied{};
+  std::array<bool, kSeatCount> seat_filled{};
 
   // A key tapped faster than a tick still counts as down for that tick, as the mouse button does:
   // otherwise a quick tap of the jump key would never make a jump.

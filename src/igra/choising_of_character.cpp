@@ -1,4 +1,5 @@
 #include "igra/game.h"
+#include "igra/menu_entries.h"
 
 namespace brakmor {
 
@@ -46,6 +47,8 @@ void Game::character_cell(int chousen_character, int x, bool have_it_choise) {
   }
 }
 
+void Game::toggle_opponent() { opponent = is_II() ? Opponent::SecondPlayer : Opponent::Computer; }
+
 void Game::choising_of_character(const Picture& bg) {
   draw_background(bg, 0);
   screen.draw(text_surface("Select your fighter"), width / 2 - 265, 50);
@@ -55,7 +58,7 @@ void Game::choising_of_character(const Picture& bg) {
 
   // The arrows are guarded: one step per press. The left arrow steps the roster up, the right one down.
   if (clicked_guarded(width - 570, width - 520, 180, 220) || clicked_guarded(width - 520, width - 470, 180, 220)) {
-    opponent = is_II() ? Opponent::SecondPlayer : Opponent::Computer;
+    toggle_opponent();
     sound_cues.start("menu_click");
   }
   if (clicked_guarded(30, 80, 400, 440)) {
@@ -75,15 +78,67 @@ void Game::choising_of_character(const Picture& bg) {
     sound_cues.start("menu_click");
   }
 
+  // The keys: Left and Right work the highlighted row's left and right arrows, Return the switch or START.
+  enter_menu_screen();
+  step_highlight(highlight, entry_count(kSelectionEntries));
+  const bool left = fresh(Key::Left), right = fresh(Key::Right);
+  const bool choose = fresh(Key::Return) || fresh(Key::Space);
+  if (left || right || choose) keys_place_arrow = true;
+  const int step = (left ? +1 : 0) + (right ? -1 : 0);
+  if (highlight == kSelectionFirst && step != 0) {
+    chousen_character_first = stepped(chousen_character_first, step, number_of_character);
+    sound_cues.start("menu_click");
+  }
+  if (highlight == kSelectionSecond && step != 0) {
+    chousen_character_second = stepped(chousen_character_second, step, number_of_character);
+    sound_cues.start("menu_click");
+  }
+  if (highlight == kSelectionToggle && (left || right || choose)) {
+    toggle_opponent();
+    sound_cues.start("menu_click");
+  }
+
   screen.draw(text_surface("START!"), width / 2 - 100, height - 100);
-  if (held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50)) {
+  draw_controls_hint(255);
+  if (keys_place_arrow) draw_selection_arrow();
+  if (held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50) ||
+      (highlight == kSelectionStart && choose)) {
     sound_cues.start("menu_start");
     start_fight();
   }
 }
 
+// The arrow of the keys points, from the right, at the highlighted row's text.
+void Game::draw_selection_arrow() {
+  const Picture* words = nullptr;
+  int x = 0, y = 0;
+  switch (highlight) {
+    case kSelectionFirst:
+    case kSelectionSecond: {
+      const int cell = highlight == kSelectionFirst ? 100 : width - 500;
+      words = &text_surface(
+          kRoster[highlight == kSelectionFirst ? chousen_character_first : chousen_character_second].name);
+      x = cell + 100;
+      y = 500;
+      break;
+    }
+    case kSelectionToggle:
+      words = &text_surface(is_II() ? " PC player" : "Second player");
+      x = width - 500 + (is_II() ? 60 : 75);
+      y = 175;
+      break;
+    default:
+      words = &text_surface("START!");
+      x = width / 2 - 100;
+      y = height - 100;
+  }
+  screen.draw(pictures_.choise_arrow_mirror, x + words->width() + 10, y + 10);
+}
+
 void Game::start_fight() {
   Controls controls{input, services_.random};
+  fight_ticks = 0;
+  resume_fight();
   mycharacter_ =
       make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, Control::PlayerOne, nullptr);
   hischaracter_ = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width,

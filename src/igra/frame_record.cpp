@@ -20,6 +20,8 @@ void FrameRecord::resize(int width, int height) {
   commands_.push_back({Step::Resize, nullptr, nullptr, 0, 0, width, height});
 }
 
+void FrameRecord::toggle_fullscreen() { commands_.push_back({Step::Fullscreen, nullptr, nullptr, 0, 0, 0, 0}); }
+
 void FrameRecord::render(Frontend& frontend) const {
   for (const Command& c : commands_) {
     switch (c.step) {
@@ -34,6 +36,9 @@ void FrameRecord::render(Frontend& frontend) const {
         break;
       case Step::Resize:
         frontend.resize(c.w, c.h);
+        break;
+      case Step::Fullscreen:
+        frontend.toggle_fullscreen();
         break;
     }
   }

@@ -26,12 +26,14 @@ class FrameRecord final : public Canvas {
 
   // The window takes a new size at this point of the frame.
   void resize(int width, int height);
+  // The window switches between its own size and the whole display at this point of the frame.
+  void toggle_fullscreen();
   void clear() { commands_.clear(); }
   // The drawing pass: every recorded step onto the window, in the order the rules recorded them.
   void render(Frontend& frontend) const;
 
  private:
-  enum class Step { Picture, Fill, Bar, Resize };
+  enum class Step { Picture, Fill, Bar, Resize, Fullscreen };
   struct Command {
     Step step;
     const Picture* picture = nullptr;

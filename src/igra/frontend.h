@@ -3,6 +3,7 @@
 
 #include "common/canvas.h"
 #include "common/input.h"
+#include "pads/pad_layout.h"
 
 namespace brakmor {
 
@@ -20,8 +21,12 @@ class Frontend {
   virtual void wait_frame() = 0;
   // Drains the queued events and returns the input as it stands after them.
   virtual Input drain() = 0;
+  // How the next drains read the pads: as fighting keys or as menu keys.
+  virtual void set_pad_mode(PadMode) {}
   virtual void present() = 0;
   virtual void resize(int width, int height) = 0;
+  // Switches between the window and the whole display, as F11 does; nothing where there is no window.
+  virtual void toggle_fullscreen() {}
 };
 
 }  // namespace brakmor

@@ -70,6 +70,7 @@ void Game::run() {
 void Game::tick() {
   services_.frontend.wait_frame();
   mouse_block();
+  services_.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
   input = services_.frontend.drain();
   if (input.close_requested) running = false;
   screen.clear();
@@ -96,6 +97,7 @@ bool Game::run_rules() {
   sound_cues.begin_tick();
   if (input.down(Key::M) && !mute_key_held) audio.muted = !audio.muted;
   mute_key_held = input.down(Key::M);
+  if (pointer_moved()) keys_place_arrow = false;
   const bool drawn = run_screen();
   choose_music();
   return drawn;
@@ -134,7 +136,14 @@ void Game::choose_music() {
 }
 
 // Runs before the drain, so it sees the button as the previous tick's drain left it.
-void Game::mouse_block() { onetime = input.button_held; }
+// The guards read the last tick's input: the button for the click guard; the keys and the pointer for
+// fresh presses and for telling whether the mouse moved.
+void Game::mouse_block() {
+  onetime = input.button_held;
+  for (std::size_t k = 0; k < kKeyCount; ++k) keys_before[k] = input.down(static_cast<Key>(k));
+  pointer_x_before = input.pointer_x;
+  pointer_y_before = input.pointer_y;
+}
 
 const Picture& Game::text_surface(const std::string& words) { return text_.render(words, kWhite50); }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "camera/camera.h"
 #include "common/canvas.h"
+#include "common/control_names.h"
 #include "common/input.h"
 #include "common/output.h"
 #include "common/random.h"
@@ -86,6 +88,13 @@ class Game : private GameState {
   void start_fight();
   // The volumes and mute the player kept; M toggles the mute from then on.
   void set_audio(const AudioSettings& kept) { audio = kept; }
+  // The keys the player bound, by name, for the Controls page and the hint.
+  void set_control_names(const ControlNames& names) { controls = names; }
+  // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
+  // (and on a running fight, which has no menu).
+  std::string highlighted_entry() const;
+  // The dimming a paused fight is drawn under.
+  const Picture& pause_veil() const { return veil; }
 
  private:
   Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);
@@ -115,6 +124,28 @@ class Game : private GameState {
   // A guarded control acts once per press: only while the button is down and was up at the last tick.
   bool clicked_guarded(int left, int right, int top, int bottom) const;
   bool held_on(int left, int right, int top, int bottom) const;
+
+  // A key acts on a fresh press only: one still held from the previous tick (from another screen,
+  // say) does nothing, as the click guard does for the mouse.
+  bool fresh(Key k) const;
+  bool pointer_moved() const;
+  // Starts the highlight afresh on a screen not shown at the last tick.
+  void enter_menu_screen();
+  // Moves the highlight on Up / Down over `count` entries, round the ends; true when it moved.
+  bool step_highlight(int& entry, int count);
+  void draw_fight_scene(const Picture& bg);
+  void draw_controls_hint(int alpha);
+  void pause_fight();
+  void resume_fight();
+  // The paused fight screen: the last frame dimmed, the pause menu or its Controls page.
+  void paused_fight(const Picture& bg, bool take_input);
+  void draw_pause_menu(bool take_input);
+  void draw_controls_page();
+  // The Volume entry: its value, and the - and + a click changes it with.
+  void draw_volume_entry(int left, int top);
+  void change_volume(int step);
+  void toggle_opponent();
+  void draw_selection_arrow();
   // Apply: the new size takes effect in the rules at once and on the window when the frame is drawn.
   void apply_window_size(int new_width, int new_height);
   // The pairing's objects around two fighters already built.
@@ -132,6 +163,10 @@ class Game : private GameState {
   std::unique_ptr<Fighter> hischaracter_;
   std::unique_ptr<Fight> fighting_;
   std::unique_ptr<Camera> camera_;
+  // The keys the player bound, by name, for the Controls page and the hint.
+  ControlNames controls;
+  // The dimming over a paused frame, made at the window's size.
+  Picture veil;
 };
 
 }  // namespace brakmor

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "common/input.h"
 #include "fighter/fighter_state.h"
 #include "sound/audio_settings.h"
@@ -36,6 +38,22 @@ struct GameState {
   SoundCues sound_cues;
   AudioSettings audio;
   bool mute_key_held = false;
+
+  // Menus by keyboard and pad. The keys move a highlight over a screen's entries and act on it as a
+  // click on that entry would; whichever of keys and mouse moved last places the arrow.
+  int highlight = 0;                          // index of the entry the keys point at
+  int highlight_screen = -1;                  // the screen `highlight` belongs to; another screen starts afresh
+  bool keys_place_arrow = false;              // the keys, not the mouse, moved last
+  std::array<bool, kKeyCount> keys_before{};  // the keys as the previous tick saw them
+  int pointer_x_before = 0;
+  int pointer_y_before = 0;
+
+  // The pause of a fight: no rule runs, the frame stays dimmed under a small menu.
+  bool paused = false;
+  bool showing_controls = false;                   // the pause's Controls page
+  int pause_entry = 0;                             // one of the pause menu's entries
+  std::array<bool, kSeatCount> waiting_for_pad{};  // paused because this seat's pad was unplugged
+  int fight_ticks = 0;                             // ticks the fight has run, for the controls shown at its start
 
   bool is_II() const { return opponent == Opponent::Computer; }
   bool is_sec_player() const { return opponent == Opponent::SecondPlayer; }

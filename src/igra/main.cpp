@@ -12,6 +12,7 @@
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
+#include "settings/kept_audio.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
 #include "sound/mixer_player.h"
@@ -46,9 +47,12 @@ int main(int argc, char** argv) {
     SeededRandom random(std::random_device{}());
     StreamOutput output(std::cout);
     // No device or no sound files: one line on standard error, and the game plays on in silence.
-    MixerPlayer sound(data.in("sounds"), std::cerr);
+    MixerPlayer mixer(data.in("sounds"), std::cerr);
+    // M and the pause menu's volumes are kept in the settings file, as the fullscreen switch is.
+    KeptAudio sound(mixer, settings);
     Game game(galleries, {window, random, output, data.sprites(), sound});
     game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
+    game.set_control_names(control_names(settings.settings().keys));
     game.run();
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';

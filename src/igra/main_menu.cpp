@@ -1,4 +1,5 @@
 #include "igra/game.h"
+#include "igra/menu_entries.h"
 
 namespace brakmor {
 
@@ -9,14 +10,21 @@ struct MenuItem {
   int y;  // top of the text
   int hover_right;
   void (*act)(GameState&);
+  int entry;  // its place in the keys' order, top to bottom
 };
 
 // Drawn and tested in this order; each hover region spans x 100..right and y top..top+100.
 constexpr MenuItem kItems[] = {
-    {"Begin the fight", 250, 500, [](GameState& g) { g.current = kCharacterSelection; }},
-    {"Exit", 550, 350, [](GameState& g) { g.running = false; }},
-    {"Settings", 400, 400, [](GameState& g) { g.current = kSettings; }},
+    {"Begin the fight", 250, 500, [](GameState& g) { g.current = kCharacterSelection; }, 0},
+    {"Exit", 550, 350, [](GameState& g) { g.running = false; }, 2},
+    {"Settings", 400, 400, [](GameState& g) { g.current = kSettings; }, 1},
 };
+
+const MenuItem& item_of_entry(int entry) {
+  for (const auto& item : kItems)
+    if (item.entry == entry) return item;
+  return kItems[0];
+}
 
 }  // namespace
 
@@ -31,19 +39,43 @@ void Game::main_menu(const Picture& bg) {
   };
   for (const auto& item : kItems) line(item.words, item.y);
 
+  // The keys start from the item the mouse points at, so the arrow does not jump when they take over.
+  enter_menu_screen();
+  const bool choose = fresh(Key::Return) || fresh(Key::Space);
+  if (!keys_place_arrow && (choose || fresh(Key::Up) || fresh(Key::Down))) {
+    for (const auto& item : kItems)
+      if (pointer_in(100, item.hover_right, item.y, item.y + 100)) highlight = item.entry;
+  }
+  step_highlight(highlight, entry_count(kMainMenuEntries));
+  if (choose) keys_place_arrow = true;
+
+  // The pointer arriving on an item is heard, whether the mouse or the keys brought it there.
   int pointed = -1;
-  for (const auto& item : kItems)
-    if (pointed < 0 && pointer_in(100, item.hover_right, item.y, item.y + 100)) pointed = &item - kItems;
+  if (keys_place_arrow) {
+    pointed = static_cast<int>(&item_of_entry(highlight) - kItems);
+  } else {
+    for (const auto& item : kItems)
+      if (pointed < 0 && pointer_in(100, item.hover_right, item.y, item.y + 100)) pointed = &item - kItems;
+  }
   sound_cues.pointer_on_item(pointed);
 
   for (const auto& item : kItems) {
     if (pointer_in(100, item.hover_right, item.y, item.y + 100)) {
-      screen.draw(pictures_.choise_arrow, 50, item.y + 10);
+      if (!keys_place_arrow) screen.draw(pictures_.choise_arrow, 50, item.y + 10);
       // Guarded, so that a press still held from the settings screen's Back does not land on Exit.
       if (clicked_guarded(100, item.hover_right, item.y, item.y + 100)) {
         sound_cues.start("menu_click");
         item.act(*this);
       }
+    }
+  }
+  if (keys_place_arrow) {
+    const MenuItem& item = item_of_entry(highlight);
+    screen.draw(pictures_.choise_arrow, 50, item.y + 10);
+    // A click this tick has already chosen; the keys act as a click on the highlighted item would.
+    if (choose && current == kMainMenu && running) {
+      sound_cues.start("menu_click");
+      item.act(*this);
     }
   }
 }

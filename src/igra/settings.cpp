@@ -1,4 +1,5 @@
 #include "igra/game.h"
+#include "igra/menu_entries.h"
 
 namespace brakmor {
 
@@ -27,20 +28,50 @@ void Game::settings(const Picture& bg) {
   screen.draw(text_surface("Apply"), 500, 400);
   screen.draw(text_surface("Back"), 100, 500);
 
-  if (clicked_guarded(500, 650, 300, 400)) {
-    turn_for_width_and_height += 1;
+  auto cycle = [&](int by) {
+    turn_for_width_and_height += by;
     if (turn_for_width_and_height == kTurnCount) turn_for_width_and_height = 0;
+    if (turn_for_width_and_height == -1) turn_for_width_and_height = kTurnCount - 1;
     sound_cues.start("menu_click");
-  }
-  // Apply and Back act on every tick they are held; their click is heard once per press.
-  if (held_on(500, 650, 400, 500)) {
+  };
+  auto apply = [&] {
     const Resolution& r = turns[turn_for_width_and_height];
     apply_window_size(r.width, r.height);
+  };
+  if (clicked_guarded(500, 650, 300, 400)) cycle(+1);
+  // Apply and Back act on every tick they are held; their click is heard once per press.
+  if (held_on(500, 650, 400, 500)) {
+    apply();
     if (!onetime) sound_cues.start("menu_click");
   }
   if (held_on(100, 200, 500, 600)) {
     current = kMainMenu;
     if (!onetime) sound_cues.start("menu_click");
+  }
+
+  // The keys: Left and Right cycle the size, Return acts as a click on the highlighted entry, Escape is Back.
+  enter_menu_screen();
+  step_highlight(highlight, entry_count(kSettingsEntries));
+  const bool left = fresh(Key::Left), right = fresh(Key::Right);
+  const bool choose = fresh(Key::Return) || fresh(Key::Space);
+  const bool back = fresh(Key::Escape);
+  if (left || right || choose || back) keys_place_arrow = true;
+  if (highlight == kSettingsResolution) {
+    if (right || choose) cycle(+1);
+    if (left) cycle(-1);
+  }
+  if (highlight == kSettingsApply && choose) {
+    apply();
+    sound_cues.start("menu_click");
+  }
+  if ((highlight == kSettingsBack && choose) || back) {
+    current = kMainMenu;
+    sound_cues.start("menu_click");
+  }
+  if (keys_place_arrow) {
+    // Left of the highlighted entry, as the main menu's arrow.
+    constexpr int kArrowAt[][2] = {{450, 310}, {450, 410}, {50, 510}};
+    screen.draw(pictures_.choise_arrow, kArrowAt[highlight][0], kArrowAt[highlight][1]);
   }
 }
 

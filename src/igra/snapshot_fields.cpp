@@ -25,9 +25,11 @@ std::uint64_t word(std::string_view name) {
   for (char c : name) w = w * 131 + static_cast<unsigned char>(c);
   return w;
 }
-std::uint64_t word(const std::array<bool, kKeyCount>& keys) {
+template <std::size_t N>
+std::uint64_t word(const std::array<bool, N>& flags) {
+  static_assert(N <= 64);
   std::uint64_t bits = 0;
-  for (std::size_t k = 0; k < keys.size(); ++k) bits |= word(keys[k]) << k;
+  for (std::size_t k = 0; k < N; ++k) bits |= word(flags[k]) << k;
   return bits;
 }
 
@@ -51,6 +53,9 @@ void game_fields(const GameState& s, Visit&& v) {
   v("input.pointer_y", word(s.input.pointer_y));
   v("input.close_requested", word(s.input.close_requested));
   v("input.key_pressed", word(s.input.key_pressed));
+  v("input.focus_lost", word(s.input.focus_lost));
+  v("input.seat_emptied", word(s.input.seat_emptied));
+  v("input.seat_filled", word(s.input.seat_filled));
   const SoundCues& cues = s.sound_cues;
   v("sound_cues.started", word(static_cast<int>(cues.started.size())));
   for (std::string_view name : cues.started) v("sound_cues.started[]", word(name));
@@ -62,6 +67,17 @@ void game_fields(const GameState& s, Visit&& v) {
   v("sound_cues.hover_seen", word(cues.hover_seen()));
   v("audio.muted", word(s.audio.muted));
   v("mute_key_held", word(s.mute_key_held));
+  v("highlight", word(s.highlight));
+  v("highlight_screen", word(s.highlight_screen));
+  v("keys_place_arrow", word(s.keys_place_arrow));
+  v("keys_before", word(s.keys_before));
+  v("pointer_x_before", word(s.pointer_x_before));
+  v("pointer_y_before", word(s.pointer_y_before));
+  v("paused", word(s.paused));
+  v("showing_controls", word(s.showing_controls));
+  v("pause_entry", word(s.pause_entry));
+  v("waiting_for_pad", word(s.waiting_for_pad));
+  v("fight_ticks", word(s.fight_ticks));
 }
 
 template <typename Visit>

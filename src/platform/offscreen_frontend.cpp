@@ -22,6 +22,16 @@ Canvas& OffscreenFrontend::open_window(int width, int height) {
   return canvas_;
 }
 
+Input OffscreenFrontend::drain() {
+  Input input = next_;
+  if (pads_) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) pads_->handle(event, input);
+    pads_->fill(input, pad_mode_);
+  }
+  return input;
+}
+
 void OffscreenFrontend::set_caption_and_icon(const std::string& caption, const Picture&) { caption_ = caption; }
 
 void OffscreenFrontend::resize(int width, int height) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "igra/frontend.h"
+#include "pads/pad_seats.h"
 #include "platform/sdl_handles.h"
 #include "platform/surface_canvas.h"
 
@@ -14,11 +15,14 @@ class OffscreenFrontend final : public Frontend {
   Canvas& open_window(int width, int height) override;
   void set_caption_and_icon(const std::string& caption, const Picture& icon) override;
   void wait_frame() override {}
-  Input drain() override { return next_; }
+  Input drain() override;
+  void set_pad_mode(PadMode mode) override { pad_mode_ = mode; }
   void present() override { ++presented_; }
   void resize(int width, int height) override;
 
   void feed(const Input& input) { next_ = input; }
+  // From now on every drain also takes SDL's events for these pads and presses their keys.
+  void attach_pads(PadSeats& pads) { pads_ = &pads; }
   SDL_Surface* target() const { return surface_.get(); }
   int presented() const { return presented_; }
   const std::string& caption() const { return caption_; }
@@ -28,6 +32,8 @@ class OffscreenFrontend final : public Frontend {
   SurfacePtr surface_;
   SurfaceCanvas canvas_;
   Input next_;
+  PadSeats* pads_ = nullptr;
+  PadMode pad_mode_ = PadMode::Menu;
   int presented_ = 0;
   std::string caption_;
 };

@@ -22,6 +22,7 @@ const Picture& TextRenderer::render(const std::string& words, TextStyle style) {
     SurfacePtr raw(TTF_RenderUTF8_Solid(font_at(style.size), words.c_str(), SDL_Color{style.r, style.g, style.b, 255}));
     if (!raw) throw std::runtime_error(std::string("cannot render text: ") + TTF_GetError());
     picture = from_surface(std::move(raw));
+    if (style.opacity != 255) SDL_SetSurfaceAlphaMod(picture.surface(), style.opacity);
   }
   return cache_.emplace(key, std::move(picture)).first->second;
 }

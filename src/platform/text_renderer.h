@@ -12,6 +12,7 @@ namespace brakmor {
 struct TextStyle {
   int size = 50;
   std::uint8_t r = 255, g = 255, b = 255;
+  std::uint8_t opacity = 255;  // below 255 the text lets what lies under it show through
   auto operator<=>(const TextStyle&) const = default;
 };
 

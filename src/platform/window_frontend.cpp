@@ -1,6 +1,7 @@
 #include "platform/window_frontend.h"
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,7 @@ WindowFrontend::WindowFrontend(KeyBindings keys, bool fullscreen, std::function<
     : keys_(keys), fullscreen_(fullscreen), on_fullscreen_(std::move(on_fullscreen)) {}
 
 WindowFrontend::~WindowFrontend() {
+  pads_.reset();
   presenter_.reset();
   window_.reset();
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -59,6 +61,8 @@ Canvas& WindowFrontend::open_window(int width, int height) {
   window_.reset(SDL_CreateWindow("", place.x, place.y, place.w, place.h, flags));
   if (!window_) throw std::runtime_error(std::string("cannot open the game's window: ") + SDL_GetError());
   presenter_ = std::make_unique<ScaledPresenter>(window_.get());
+  // Pads already plugged in are announced as arrivals in the first drain.
+  pads_ = std::make_unique<PadSeats>(std::cerr);
   return canvas_;
 }
 
@@ -81,7 +85,12 @@ Input WindowFrontend::drain() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) input.close_requested = true;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) input.button_pressed = true;
-    if (event.type == SDL_KEYDOWN && switches_fullscreen(event.key)) toggle_fullscreen();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.focus_lost = true;
+    pads_->handle(event, input);
+    if (event.type == SDL_KEYDOWN && switches_fullscreen(event.key)) {
+      toggle_fullscreen();
+      continue;  // Alt+Enter is the window's, not a Return for the menus
+    }
     // A key pressed and let go within one drain still counts for this tick.
     if (event.type == SDL_KEYDOWN && !event.key.repeat) keys_.press(event.key.keysym.scancode, input.key_pressed);
   }
@@ -96,6 +105,10 @@ Input WindowFrontend::drain() {
     const SDL_Scancode s = keys_.scancode(static_cast<Key>(k));
     input.keys[k] = s != SDL_SCANCODE_UNKNOWN && keyboard[s] != 0;
   }
+  // The number pad's Enter chooses as Return does; with Alt held, Enter is the fullscreen switch's.
+  if (keyboard[SDL_SCANCODE_KP_ENTER]) input.keys[static_cast<std::size_t>(Key::Return)] = true;
+  if ((SDL_GetModState() & KMOD_ALT) != 0) input.keys[static_cast<std::size_t>(Key::Return)] = false;
+  pads_->fill(input, pad_mode_);
   return input;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "igra/frontend.h"
+#include "pads/pad_seats.h"
 #include "platform/letterbox.h"
 #include "platform/scaled_presenter.h"
 #include "platform/sdl_handles.h"
@@ -13,7 +14,7 @@
 
 namespace brakmor {
 
-// The real window: SDL video, events, keyboard and mouse state, and the 20-per-second limiter.
+// The real window: SDL video, events, keyboard, mouse and pads, and the 20-per-second limiter.
 // The game draws at its own size on a picture of its own; each frame reaches the window scaled to fill it
 // with the aspect kept (ScaledPresenter). F11 and Alt+Enter switch between the window and the whole display.
 class WindowFrontend final : public Frontend {
@@ -29,10 +30,11 @@ class WindowFrontend final : public Frontend {
   void set_caption_and_icon(const std::string& caption, const Picture& icon) override;
   void wait_frame() override;
   Input drain() override;
+  void set_pad_mode(PadMode mode) override { pad_mode_ = mode; }
   void present() override;
   void resize(int width, int height) override;
 
-  void toggle_fullscreen();
+  void toggle_fullscreen() override;
 
  private:
   void make_game_picture(int width, int height);
@@ -51,6 +53,8 @@ class WindowFrontend final : public Frontend {
   SurfacePtr picture_;
   SurfaceCanvas canvas_;
   std::uint64_t next_tick_ = 0;
+  std::unique_ptr<PadSeats> pads_;
+  PadMode pad_mode_ = PadMode::Menu;
 };
 
 }  // namespace brakmor

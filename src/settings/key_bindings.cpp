@@ -9,6 +9,9 @@ KeyBindings::KeyBindings() {
   // The keys nobody rebinds keep their own.
   scancodes_[static_cast<std::size_t>(Key::Space)] = SDL_SCANCODE_SPACE;
   scancodes_[static_cast<std::size_t>(Key::M)] = SDL_SCANCODE_M;
+  scancodes_[static_cast<std::size_t>(Key::Down)] = SDL_SCANCODE_DOWN;
+  scancodes_[static_cast<std::size_t>(Key::Return)] = SDL_SCANCODE_RETURN;
+  scancodes_[static_cast<std::size_t>(Key::Escape)] = SDL_SCANCODE_ESCAPE;
   for (const BindableKey& b : kBindableKeys) bind(b.key, b.standard);
 }
 
@@ -26,5 +29,11 @@ std::optional<SDL_Scancode> scancode_named(const std::string& name) {
 }
 
 std::string name_of(SDL_Scancode s) { return SDL_GetScancodeName(s); }
+
+ControlNames control_names(const KeyBindings& keys) {
+  ControlNames names;
+  for (const BindableKey& b : kBindableKeys) names.of[static_cast<std::size_t>(b.key)] = name_of(keys.scancode(b.key));
+  return names;
+}
 
 }  // namespace brakmor

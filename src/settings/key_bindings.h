@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/control_names.h"
 #include "common/input.h"
 
 namespace brakmor {
@@ -26,7 +27,8 @@ inline constexpr BindableKey kBindableKeys[] = {
     {Key::Up, "player2", "jump", SDL_SCANCODE_UP},     {Key::K, "player2", "attack", SDL_SCANCODE_K},
 };
 
-// Which keyboard key drives each of the game's keys. Keys nobody rebinds (Space, M) keep their own.
+// Which keyboard key drives each of the game's keys. Keys nobody rebinds (Space, the menus' Down, Return and Escape, M)
+// keep their own.
 class KeyBindings {
  public:
   KeyBindings();
@@ -43,5 +45,7 @@ class KeyBindings {
 // name SDL does not know.
 std::optional<SDL_Scancode> scancode_named(const std::string& name);
 std::string name_of(SDL_Scancode s);
+// The names of the keys as bound, for the screens that show the controls.
+ControlNames control_names(const KeyBindings& keys);
 
 }  // namespace brakmor

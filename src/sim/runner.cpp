@@ -1,6 +1,7 @@
 #include "sim/runner.h"
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -13,6 +14,7 @@
 #include "settings/settings_file.h"
 #include "sim/replay.h"
 #include "sim/trace.h"
+#include "sim/virtual_pads.h"
 #include "sound/offline_mix.h"
 
 namespace brakmor::sim {
@@ -93,10 +95,20 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     SeededRandom random(options.seed);
     TickOutput output(out);
     Game game(galleries, {frontend, random, output, data.sprites()});
+    game.set_control_names(control_names(settings.keys));  // the Controls page shows the keys the file bound
     frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     set_up(game, options);
     std::optional<OfflineMix> mix;
     if (!options.audio_file.empty()) mix.emplace(data.in("sounds"));
+    // Only a script with pads starts the pad service, and it takes no pad but the script's own.
+    std::unique_ptr<PadSeats> pads;
+    std::unique_ptr<VirtualPads> virtual_pads;
+    if (uses_pads(script)) {
+      pads = std::make_unique<PadSeats>(err, true);
+      if (!pads->running()) return 1;
+      frontend.attach_pads(*pads);
+      virtual_pads = std::make_unique<VirtualPads>();
+    }
     std::optional<ReplayRecorder> recorder;
     if (!options.record.empty()) recorder.emplace(options);
     std::optional<SyncTest> sync;
@@ -107,6 +119,13 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     for (std::size_t line = 0; line < script.size(); ++line) {
       const Directive& d = script[line];
       for (long nth = 0; nth < d.count && game.state().running; ++nth) {
+        if (virtual_pads) {
+          for (std::size_t n = 0; n < kScriptPads; ++n) {
+            if (nth == 0 && d.unplug[n]) virtual_pads->unplug(n);
+            if (nth == 0 && d.plug[n]) virtual_pads->plug(n);
+          }
+          virtual_pads->hold(d);
+        }
         Input input = input_for(d, nth, pointer_x, pointer_y);
         for (const SDL_Scancode held : (*keyboard_keys)[line]) settings.keys.press(held, input.keys);
         frontend.feed(input);

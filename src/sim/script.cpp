@@ -3,13 +3,70 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace brakmor::sim {
 
 namespace {
 
+constexpr std::string_view kPadButtonNames[kScriptPadButtons] = {"up", "down", "left", "right", "a",
+                                                                 "b",  "x",    "y",    "start", "back"};
+
+// "1" or "2" as a pad's index, or none.
+std::optional<std::size_t> pad_number(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '0' + static_cast<int>(kScriptPads)) return std::nullopt;
+  return static_cast<std::size_t>(text[0] - '1');
+}
+
+// plugN, unplugN or pN:BUTTON; false for any other word.
+bool read_pad_word(const std::string& word, Directive& d, int line) {
+  for (auto [prefix, flags] :
+       {std::pair{std::string_view("plug"), &d.plug}, std::pair{std::string_view("unplug"), &d.unplug}}) {
+    if (word.rfind(prefix, 0) != 0) continue;
+    const auto n = pad_number(std::string_view(word).substr(prefix.size()));
+    if (!n) throw ScriptError(line, "pads are numbered 1 and 2, not '" + word + "'");
+    (*flags)[*n] = true;
+    return true;
+  }
+  if (word.size() < 3 || word[0] != 'p' || word.find(':') == std::string::npos) return false;
+  const auto colon = word.find(':');
+  const auto n = pad_number(std::string_view(word).substr(1, colon - 1));
+  if (!n) throw ScriptError(line, "pads are numbered 1 and 2, not '" + word + "'");
+  const std::string_view button = std::string_view(word).substr(colon + 1);
+  for (std::size_t b = 0; b < kScriptPadButtons; ++b) {
+    if (button == kPadButtonNames[b]) {
+      d.pad_buttons[*n][b] = true;
+      return true;
+    }
+  }
+  throw ScriptError(line, "unknown pad button in '" + word + "' (up down left right a b x y start back)");
+}
+
+// seatN-emptied or seatN-filled; false for any other word.
+bool read_seat_word(const std::string& word, Directive& d) {
+  for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+    const std::string name = "seat" + std::to_string(seat + 1);
+    if (word == name + "-emptied") return d.seat_emptied[seat] = true;
+    if (word == name + "-filled") return d.seat_filled[seat] = true;
+  }
+  return false;
+}
+
+// Follows which pads are plugged in, line by line.
+void check_pads(const Directive& d, std::array<bool, kScriptPads>& plugged, int line) {
+  for (std::size_t n = 0; n < kScriptPads; ++n) {
+    const std::string pad = "pad " + std::to_string(n + 1);
+    if (d.plug[n] && d.unplug[n]) throw ScriptError(line, pad + " cannot be plugged and unplugged at once");
+    if (d.plug[n] && plugged[n]) throw ScriptError(line, pad + " is already plugged in");
+    if (d.unplug[n] && !plugged[n]) throw ScriptError(line, pad + " is not plugged in");
+    plugged[n] = (plugged[n] || d.plug[n]) && !d.unplug[n];
+    for (bool held : d.pad_buttons[n])
+      if (held && !plugged[n]) throw ScriptError(line, pad + " is not plugged in");
+  }
+}
 constexpr long kMaxCount = 100'000'000;  // about two months of play at 20 ticks per second
 constexpr int kMaxCoordinate = 100'000;
 
@@ -66,7 +123,9 @@ Directive read_line(const std::string& text, int line) {
       d.tap = true;
     else if (word == "close")
       d.close = true;
-    else
+    else if (word == "unfocus")
+      d.unfocus = true;
+    else if (!read_seat_word(word, d) && !read_pad_word(word, d, line))
       throw ScriptError(line, "unknown word '" + word + "'");
   }
   return d;
@@ -78,13 +137,22 @@ std::vector<Directive> parse_script(std::istream& in) {
   std::vector<Directive> script;
   std::string text;
   int line = 0;
+  std::array<bool, kScriptPads> plugged{};
   while (std::getline(in, text)) {
     ++line;
     if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
     if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
     script.push_back(read_line(text, line));
+    check_pads(script.back(), plugged, line);
   }
   return script;
+}
+
+bool uses_pads(const std::vector<Directive>& script) {
+  for (const Directive& d : script)
+    for (std::size_t n = 0; n < kScriptPads; ++n)
+      if (d.plug[n]) return true;
+  return false;
 }
 
 Input input_for(const Directive& d, long nth, int& pointer_x, int& pointer_y) {
@@ -100,6 +168,11 @@ Input input_for(const Directive& d, long nth, int& pointer_x, int& pointer_y) {
   input.button_held = d.down;
   input.button_pressed = d.tap && nth == 0;
   input.close_requested = d.close && nth == 0;
+  if (nth == 0) {
+    input.focus_lost = d.unfocus;
+    input.seat_emptied = d.seat_emptied;
+    input.seat_filled = d.seat_filled;
+  }
   return input;
 }
 

@@ -10,11 +10,17 @@
 
 namespace brakmor::sim {
 
-// The script's word for each game key, in the order of `Key`.
-inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"F",     "H",    "T",     "X",  "K",
-                                                                      "Space", "Left", "Right", "Up", "M"};
+// The runner's pads: N = 1 or 2, the order in which a script's pads are made, not their seats.
+inline constexpr std::size_t kScriptPads = 2;
+// The buttons of `pN:BUTTON`, in the order of the game's PadButton.
+inline constexpr std::size_t kScriptPadButtons = 10;
 
-// One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [@X,Y] [down] [tap] [close].
+// The script's word for each game key, in the order of `Key`.
+inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
+    "F", "H", "T", "X", "K", "Space", "Left", "Right", "Up", "Down", "Return", "Escape", "M"};
+
+// One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [@X,Y] [down] [tap] [close]
+// [unfocus] [seatN-emptied] [seatN-filled] [plugN] [unplugN] [pN:BUTTON ...].
 struct Directive {
   long count = 1;
   std::array<bool, kKeyCount> keys{};
@@ -25,11 +31,22 @@ struct Directive {
   bool down = false;
   bool tap = false;
   bool close = false;
+  // What the window tells the game directly, in the first tick: the focus went elsewhere, a seat's pad
+  // came out or went back in (a replay keeps these; a script's own pads make them through SDL).
+  bool unfocus = false;
+  std::array<bool, kSeatCount> seat_emptied{};
+  std::array<bool, kSeatCount> seat_filled{};
   // Keyboard keys held by their own names ("J", "Left Shift"): they drive whatever game keys the
   // settings bind to them.
   std::vector<std::string> keyboard_keys;
   int line = 0;
+  std::array<bool, kScriptPads> plug{};                                        // attach pad N in the first tick
+  std::array<bool, kScriptPads> unplug{};                                      // detach pad N in the first tick
+  std::array<std::array<bool, kScriptPadButtons>, kScriptPads> pad_buttons{};  // held during every tick
 };
+
+// Whether a script uses pads at all; a run without them never starts SDL's pad service.
+bool uses_pads(const std::vector<Directive>& script);
 
 // A script line the runner cannot take; what() reads "script:LINE: reason".
 class ScriptError : public std::runtime_error {
@@ -44,6 +61,8 @@ class ScriptError : public std::runtime_error {
   std::string reason_;
 };
 
+// Reads a whole script. Pads are checked in script order: a pad is plugged in before it is held or
+// unplugged, and not plugged in twice.
 std::vector<Directive> parse_script(std::istream& in);
 
 // The input of tick `nth` (0-based) of a directive; the pointer carries over from earlier lines.

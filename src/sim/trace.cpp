@@ -56,6 +56,9 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   j["sounds"] = sounds;
   const auto& music = game.state().sound_cues.music;
   j["music"] = music ? nlohmann::ordered_json(std::string(*music)) : nlohmann::ordered_json(nullptr);
+  j["paused"] = game.state().paused;
+  const std::string highlight = game.highlighted_entry();
+  j["highlight"] = highlight.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(highlight);
   j["checksum"] = checksum_hex(game.checksum());
   return j;
 }

@@ -8,6 +8,7 @@ struct AudioSettings {
   int music = 70;
   int effects = 100;
   bool muted = false;
+  bool operator==(const AudioSettings&) const = default;
 };
 
 }  // namespace brakmor

@@ -1,6 +1,6 @@
 // The game on displays of other sizes: fullscreen both ways on F11 and Alt+Enter, the picture scaled with
 // its aspect kept, clicks taken back to the game's coordinates, a start-up window that fits a small
-// screen, and the fullscreen choice kept in the settings file across a restart.
+// screen, and the fullscreen choice and the mute kept in the settings file across a restart.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -160,6 +160,47 @@ TEST(Display, OnASmallScreenTheStartUpWindowFitsAndIsPlayable) {
   const Point settings = on_screen(kSettingsX, kSettingsY, size);
   game.pointer().click(w, settings.x, settings.y);
   ASSERT_NO_FATAL_FAILURE(expect_scaled(game, settings_frames, size, "the settings screen"));
+}
+
+// M mutes the game and the settings file says so at once; M again and it says the sound is back, and a
+// restart finds the mute where it was left.
+TEST(Display, TheMuteIsKeptInTheSettingsFile) {
+  const auto file_says = [](GameSession& game, const std::string& words) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (game.settings_file().find(words) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  };
+  // Held over several ticks and let go for as long, so a busy machine's game sees each press and release.
+  constexpr auto kHeld = std::chrono::milliseconds(300);
+  const auto press_m = [kHeld](GameSession& game) {
+    game.keyboard().tap("m", kHeld);
+    std::this_thread::sleep_for(kHeld);
+  };
+  std::string kept;
+  {
+    GameSession game(managed("[sound]\nmaster = 40\n"));
+    game.pointer().move_to(game.window(), kRestX, kRestY);
+    ASSERT_NO_FATAL_FAILURE(expect_exact(game, menu(), "the menu"));
+    ASSERT_EQ(focus_on(game.x(), game.window()), game.window());
+    EXPECT_EQ(game.settings_file(), "[sound]\nmaster = 40\n");  // nothing changed, nothing written
+    press_m(game);
+    ASSERT_TRUE(file_says(game, "muted = on")) << game.settings_file();
+    EXPECT_NE(game.settings_file().find("master = 40"), std::string::npos) << game.settings_file();
+    press_m(game);
+    ASSERT_TRUE(file_says(game, "muted = off")) << game.settings_file();
+    press_m(game);
+    ASSERT_TRUE(file_says(game, "muted = on")) << game.settings_file();
+    EXPECT_EQ(game.game_errors(), "");
+    kept = game.settings_file();
+  }
+  GameSession second(managed(kept));
+  second.pointer().move_to(second.window(), kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_exact(second, menu(), "the menu"));
+  ASSERT_EQ(focus_on(second.x(), second.window()), second.window());
+  EXPECT_EQ(second.settings_file(), kept);  // the kept mute is taken as it is, not written again
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr int kRestX = 700, kRestY = 150;
 // fighters stand and breathe, Rak's idle cycle of 14 frames beside Glaid's of 11, and the window comes
 // back to the runner's first 14 fight frames every 154 ticks (7.7 s). It must come within the frame
 // oracle's tolerance of one of them.
-constexpr long kFirstFightTick = 5, kAlikeFightTicks = 14;
+constexpr long kFirstFightTick = 5, kAlikeFightTicks = 14, kIdleCycleTicks = 154;
 constexpr auto kFightWait = std::chrono::seconds(30);
 
 enum class Screen { MainMenu, Settings, CharacterSelection, Fight };
@@ -84,10 +84,14 @@ std::vector<Frame> runner_frames_of(Screen s) {
       return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n15\n", ticks);
     }
     case Screen::Fight: {
+      // The same frames once more a whole idle cycle later, when the controls line over the fight's first
+      // three seconds has gone: a window caught late shows those.
       std::vector<long> ticks;
-      for (long t = kFirstFightTick; t < kFirstFightTick + kAlikeFightTicks; ++t) ticks.push_back(t);
+      for (long cycle : {0L, kIdleCycleTicks})
+        for (long t = kFirstFightTick; t < kFirstFightTick + kAlikeFightTicks; ++t) ticks.push_back(cycle + t);
       return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n1 " + at(kOpponentX, kOpponentY) + "\n1 tap\n1 " +
-                               at(kStartX, kStartY) + " down\n" + std::to_string(kAlikeFightTicks) + "\n",
+                               at(kStartX, kStartY) + " down\n" + std::to_string(kIdleCycleTicks + kAlikeFightTicks) +
+                               "\n",
                            ticks);
     }
   }
@@ -327,6 +331,7 @@ TEST(Window, AFightIsHeardThroughTheAudioDevice) {
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
   game.pointer().click(w, kBeginX, kBeginY);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::CharacterSelection));
+  // Two players, whose fight the runner can draw for the check that it began.
   game.pointer().click(w, kOpponentX, kOpponentY);
   game.pointer().click(w, kStartX, kStartY);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
@@ -489,9 +494,19 @@ frames::Image raks_side(const Frame& f) {
 std::vector<frames::Image> rak_hopping() {
   std::vector<long> ticks;
   for (long t = 6; t <= 15; ++t) ticks.push_back(t);
+  const std::string start = to_second_player() + "1 " + at(kStartX, kStartY) + " down\n";
+  // The tap's own tick still shows him where he stood, and he lands before the last: only the frames
+  // that differ from standing idle over the same ticks show a hop.
+  std::vector<frames::Image> idle;
+  for (const Frame& f : runner_frames(start + "11\n", ticks)) idle.push_back(raks_side(f));
   std::vector<frames::Image> hop;
-  for (const Frame& f : runner_frames(to_second_player() + "1 " + at(kStartX, kStartY) + " down\n1 +T\n10\n", ticks))
-    hop.push_back(raks_side(f));
+  for (const Frame& f : runner_frames(start + "1 +T\n10\n", ticks)) {
+    frames::Image side = raks_side(f);
+    const bool standing = std::any_of(idle.begin(), idle.end(), [&](const frames::Image& still) {
+      return frames::within_tolerance(frames::compare(still, side));
+    });
+    if (!standing) hop.push_back(std::move(side));
+  }
   return hop;
 }
 
@@ -514,6 +529,7 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
   game.pointer().click(w, kStartX, kStartY);
   ASSERT_EQ(focus_on(game.x(), w), w);
   const std::vector<frames::Image> hop_frames = hop.get();
+  ASSERT_GE(hop_frames.size(), 4u) << "the runner's hop shows too few frames off the ground";
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_FALSE(shows_hop(grab(game.x(), w), hop_frames)) << "Rak is in the air before any tap";
 
@@ -529,6 +545,47 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
   }
   EXPECT_EQ(jumps, 6);
+
+  request_close(game.x(), w);
+  expect_clean_end(game);
+}
+
+// The menus by the real keyboard alone, the pointer resting over no control: Return begins, Down twice
+// reaches the opponent switch and Return makes it a second player (whose fight the runner can draw),
+// Down and Return start Rak against Glaid; Escape pauses the fight, Up (round to the last entry) and
+// Return quit it to the main menu, where the keys' arrow stands on "Begin the fight".
+TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
+  const std::string start_by_keys =
+      "1 " + at(kRestX, kRestY) + "\n1 Return\n1\n1 Down\n1\n1 Down\n1\n1 Return\n1\n1 Down\n1\n1 Return\n";
+  const std::string pause_by_keys = start_by_keys + "5\n1 Escape\n2\n";
+  const std::string quit_by_keys = pause_by_keys + "1 Up\n3\n1 Return\n2\n";
+  const ExpectedFrames expected({Screen::MainMenu, Screen::Fight});
+  auto paused = std::async(std::launch::async, [&] { return runner_frames(pause_by_keys, {20}); });
+  auto quit = std::async(std::launch::async, [&] { return runner_frames(quit_by_keys, {27}); });
+  GameSession game;
+  const Window w = game.window();
+  const Keyboard& keys = game.keyboard();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  ASSERT_EQ(focus_on(game.x(), w), w);
+
+  const auto press = [&](const std::string& key) { keys.tap(key, std::chrono::milliseconds(150)); };
+  for (const char* key : {"Return", "Down", "Down", "Return", "Down", "Return"}) press(key);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
+
+  press("Escape");
+  // The idle fighters may be at another step of their breathing when Escape lands than in the runner's
+  // run: only their pixels may differ (under a quarter of the window), while the dimmed frame and the
+  // pause menu must show.
+  constexpr std::size_t kFightersPixels = 1200 * 800 / 4;
+  const Sighting pause_shown = game.wait_to_show(paused.get(), kFightersPixels);
+  ASSERT_TRUE(pause_shown.shown) << "no pause menu; fewest differing pixels " << pause_shown.fewest_differing << "; "
+                                 << pause_shown.note;
+  for (const char* key : {"Up", "Return"}) press(key);
+  const Sighting menu_shown = game.wait_to_show(quit.get());
+  ASSERT_TRUE(menu_shown.shown) << "not back on the main menu; fewest differing pixels " << menu_shown.fewest_differing
+                                << "; " << menu_shown.note;
+
   request_close(game.x(), w);
   expect_clean_end(game);
 }

@@ -11,6 +11,15 @@ namespace brakmor::frames {
 
 namespace {
 
+constexpr long kControlsLineTicks = 3 * 20;
+constexpr int kControlsLineLeft = 20;
+constexpr int kControlsLineBand = 48;  // two lines of the small text
+constexpr int kControlsLineWidth = 700;
+
+}  // namespace
+
+namespace {
+
 // Where each pose's right-facing frames sit in a kind's gallery; the left-facing block follows each
 // at once and mirrors it frame by frame.
 struct Block {
@@ -167,6 +176,11 @@ ExpectedFrame FightOracle::expected(const nlohmann::json& before, const nlohmann
     out.masked.push_back(text_rect("Press space to continue", width / 2 - 300, 600));
   }
   if (fight_decided(after)) out.features.insert("decided");
+  // The controls line shows faintly over a fight's first three seconds, in the band at the bottom; the
+  // scripted fights start on the fight screen, so those are the run's first ticks. Its letters are
+  // masked like the other overlay texts.
+  if (after["tick"].get<long>() <= kControlsLineTicks && draw)
+    out.masked.push_back({kControlsLineLeft, height - kControlsLineBand, kControlsLineWidth, kControlsLineBand});
   return out;
 }
 

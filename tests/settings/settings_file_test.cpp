@@ -12,9 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "settings/kept_audio.h"
 #include "settings/settings_store.h"
 
 namespace brakmor {
@@ -232,6 +236,56 @@ TEST_F(SettingsFile, KeptValuesSurviveARestart) {
   int entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(deep.parent_path())) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+// What reaches the mixer: every tick, whatever is kept.
+class HeardVolumes final : public SoundPlayer {
+ public:
+  void after_tick(const std::vector<std::string_view>&, std::optional<std::string_view>,
+                  const AudioSettings& settings) override {
+    heard.push_back(settings);
+  }
+  std::vector<AudioSettings> heard;
+};
+
+// The volumes the game hands over are played at once and written to the file only when they changed.
+TEST_F(SettingsFile, ChangedVolumesAndMuteAreKeptAndTheSameOnesWriteNothing) {
+  std::ofstream(file) << "[sound]\nmaster = 60\n";
+  std::ostringstream said;
+  SettingsStore store(file, said);
+  HeardVolumes mixer;
+  KeptAudio kept(mixer, store);
+  const AudioSettings start = store.settings().audio;
+  kept.after_tick({}, std::nullopt, start);
+  {
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[sound]\nmaster = 60\n");  // untouched
+  }
+  AudioSettings muted = start;
+  muted.muted = true;
+  kept.after_tick({}, std::nullopt, muted);
+  AudioSettings quieter = muted;
+  quieter.master = 30;
+  kept.after_tick({}, std::nullopt, quieter);
+  ASSERT_EQ(mixer.heard.size(), 3u);
+  EXPECT_EQ(mixer.heard[2], quieter);
+  std::ostringstream again;
+  SettingsStore restarted(file, again);
+  EXPECT_EQ(restarted.settings().audio, quieter);
+  EXPECT_EQ(said.str() + again.str(), "");
+}
+
+// The names the Controls page shows follow the bindings; the rest keep their own.
+TEST(ControlNamesOf, TheBoundKeys) {
+  KeyBindings keys;
+  EXPECT_EQ(control_names(keys).of, ControlNames{}.of);
+  keys.bind(Key::H, SDL_SCANCODE_J);
+  keys.bind(Key::Up, SDL_SCANCODE_KP_8);
+  const ControlNames names = control_names(keys);
+  EXPECT_EQ(names[Key::H], "J");
+  EXPECT_EQ(names[Key::Up], "Keypad 8");
+  EXPECT_EQ(names[Key::F], "F");
+  EXPECT_EQ(names[Key::Escape], "Escape");
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeWrittenCostsAWarningAndKeepsTheOldOne) {

@@ -20,6 +20,8 @@ class Invariants {
   std::string check_opponent_x(const Game& game) const;
 
   int previous_screen_ = -1;
+
+  bool previous_paused_ = false;
   long fight_ticks_ = 0;  // ticks started on the fight screen since the last START
   int previous_bg_x_ = 0;
   int previous_opponent_x_ = 0;

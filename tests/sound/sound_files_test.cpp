@@ -53,14 +53,14 @@ TEST(SoundGenerator, MakesTheSameBytesOnEveryRun) {
 // sample what the tests read.
 TEST(SoundFiles, DecodeAsTheGameReadsThem) {
   for (const std::string& file : every_file(kBuilt)) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &buffer, &length), nullptr) << file << ": " << SDL_GetError();
+    ASSERT_NE(SDL_LoadWAV(file.c_str(), &format, &buffer, &length), nullptr) << file << ": " << SDL_GetError();
     const std::unique_ptr<Uint8, void (*)(Uint8*)> held(buffer, SDL_FreeWAV);
-    EXPECT_EQ(spec.freq, kSampleRate) << file;
-    EXPECT_EQ(spec.channels, kChannels) << file;
-    EXPECT_EQ(spec.format, AUDIO_S16SYS) << file;
+    EXPECT_EQ(format.freq, kSampleRate) << file;
+    EXPECT_EQ(format.channels, kChannels) << file;
+    EXPECT_EQ(format.format, AUDIO_S16SYS) << file;
     const Frames frames = read_wav(file);
     ASSERT_EQ(length, frames.size() * 2) << file;
     EXPECT_EQ(std::memcmp(buffer, frames.data(), length), 0) << file;

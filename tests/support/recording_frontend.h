@@ -24,11 +24,13 @@ class RecordingFrontend final : public Frontend {
     canvas = RecordingCanvas(width, height);
     sizes.emplace_back(width, height);
   }
+  void toggle_fullscreen() override { ++fullscreen_switches; }
 
   RecordingCanvas canvas;
   Input next;
   bool opened = false;
   int presented = 0;
+  int fullscreen_switches = 0;
   std::string caption;
   std::vector<std::pair<int, int>> sizes;
 };

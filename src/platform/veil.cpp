@@ -1,0 +1,12 @@
+#include "platform/veil.h"
+
+namespace brakmor {
+
+Picture veil_picture(int width, int height, std::uint8_t opacity) {
+  Picture sheet = blank_picture(width, height);
+  SDL_Surface* s = sheet.surface();
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, opacity));
+  return sheet;
+}
+
+}  // namespace brakmor
