@@ -162,6 +162,30 @@ TEST(OnlineRunnerFaults, AKilledPeerEndsTheOtherSideWithConnectionLostWithinFour
   EXPECT_LT(after, 4000ms);
 }
 
+// A UDP port nobody listens on: taken from the system, then let go.
+std::string a_silent_port() {
+  const int s = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof at;
+  bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at);
+  getsockname(s, reinterpret_cast<sockaddr*>(&at), &length);
+  close(s);
+  return std::to_string(ntohs(at.sin_port));
+}
+
+TEST(OnlineRunnerFaults, AGuestWithNoHostCannotConnect) {
+  TempFolder dir;
+  const std::string port = a_silent_port();
+  auto guest = start_guest(dir, port, {write_file(dir.path() / "idle.script", kIdleScript).string()});
+  const auto end = guest->wait(10s);
+  EXPECT_EQ(end.status, 3) << end.describe();
+  EXPECT_EQ(end.err, "brakmor-sim: cannot connect to 127.0.0.1:" + port + "\n");
+  // The pictures are read first (a second or two on a busy machine), then three seconds of trying.
+  EXPECT_LT(end.took, 8000ms);
+}
+
 TEST(OnlineRunnerFaults, AWrongVersionIsRefusedOnBothSides) {
   TempFolder dir;
   const fs::path idle = write_file(dir.path() / "idle.script", kIdleScript);
