@@ -17,6 +17,7 @@
 #include "game_files.h"
 #include "held_pixels.h"
 #include "igra/game.h"
+#include "online_bench.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "report.h"
@@ -36,6 +37,7 @@ using namespace brakmor::bench;
 
 constexpr int kStartupRuns = 7;
 constexpr int kMemoryRuns = 3;
+constexpr int kMaxInputDelayMeasured = 3;
 constexpr double kMiB = 1024.0 * 1024.0;
 
 class DiscardOutput final : public Output {
@@ -136,6 +138,19 @@ int main(int argc, char** argv) {
                       " fight ticks re-run without drawing + restore, median of " + std::to_string(rollback.rounds) +
                       " (thread CPU time), " + fixed(100.0 * rollback.microseconds / tick_us, 3) +
                       " % of the 50 ms tick; target < 2 %: " + verdict(rollback.microseconds < 0.02 * tick_us));
+    for (int delay = 0; delay <= kMaxInputDelayMeasured; ++delay) {
+      const OnlineResult o = measure_online(galleries, delay);
+      const std::string name = "online tick, delay " + std::to_string(delay);
+      figures.push_back({name, o.online_ms_per_tick, o.offline_ms_per_tick, "ms"});
+      details.push_back(name +
+                        ": two sides of one fight in this process over a simulated 150 ms (+0..20 ms) link "
+                        "with 5 % input loss, " +
+                        std::to_string(o.ticks) +
+                        " ticks each; baseline the same fight "
+                        "played straight (thread CPU time per tick); ticks re-run per second " +
+                        fixed(o.reruns_per_second, 1) + ", worst tick " + fixed(o.worst_tick_ms, 2) +
+                        " ms (of 50), ticks stalled " + std::to_string(o.stalls));
+    }
     figures.push_back({"startup", startup_ms / 1000.0, bare_decode_ms / 1000.0, "s"});
     details.push_back("startup: brakmor-sim, one menu tick, process start to exit, median of " +
                       std::to_string(kStartupRuns) + "; baseline IMG_Load of the " + std::to_string(files.size()) +

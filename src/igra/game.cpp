@@ -89,8 +89,8 @@ void Game::rerun(const Input& taken) {
   screen.clear();
   lines_.lines.clear();
   run_rules();
+  // The lines stay readable (tick_lines()) for whoever keeps the re-run tick's account; nothing is written.
   screen.clear();
-  lines_.lines.clear();
 }
 
 bool Game::run_rules() {

@@ -59,6 +59,8 @@ class Game : private GameState {
   // The rules of one tick again with the input it took, after a restore: nothing is drawn, presented
   // or written to standard output.
   void rerun(const Input& input);
+  // The lines the rules wrote during the last tick or re-run.
+  const std::vector<std::string>& tick_lines() const { return lines_.lines; }
 
   Snapshot snapshot() const;
   void restore(const Snapshot& snapshot);

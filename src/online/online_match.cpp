@@ -111,6 +111,10 @@ void OnlineMatch::handle(const Packet& packet, std::int64_t now_ms) {
     transport_->disconnect();
     finish(MatchEnd::Reason::PeerLeft, "the other player left");
   }
+  if (const auto* pick = std::get_if<Pick>(&packet)) {
+    // Picks of a fight already over (or not yet agreed) are late or early words: not for this selection.
+    if (state_ == State::Ready && pick->fight == fight_) other_pick_ = *pick;
+  }
   if (std::holds_alternative<Rematch>(packet) && state_ == State::Running) {
     other_asked_rematch_ = true;
     start_rematch_when_agreed();
@@ -157,8 +161,26 @@ void OnlineMatch::ask_rematch(std::int64_t now_ms) {
 void OnlineMatch::start_rematch_when_agreed() {
   if (!asked_rematch_ || !other_asked_rematch_) return;
   asked_rematch_ = other_asked_rematch_ = false;
+  own_pick_.reset();
+  other_pick_.reset();
   ++fight_;
   state_ = State::Ready;
+}
+
+void OnlineMatch::pick(int kind, bool ready, std::int64_t now_ms) {
+  // START is final: the other side may already be fighting with this pick.
+  if (state_ != State::Ready || kind < 0 || kind >= kFighterKinds || (own_pick_ && own_pick_->ready)) return;
+  const Pick mine{fight_, static_cast<std::uint8_t>(kind), ready};
+  if (own_pick_ && own_pick_->kind == mine.kind && own_pick_->ready == mine.ready) return;
+  own_pick_ = mine;
+  send(mine, true, now_ms);
+}
+
+std::array<std::uint8_t, 2> OnlineMatch::picked_kinds() const {
+  std::array<std::uint8_t, 2> kinds = agreement_.kinds;
+  if (own_pick_) kinds[side()] = own_pick_->kind;
+  if (other_pick_) kinds[1 - side()] = other_pick_->kind;
+  return kinds;
 }
 
 void OnlineMatch::begin(RollbackGame& game, std::int64_t now_ms) {
@@ -201,7 +223,18 @@ void OnlineMatch::update(std::int64_t now_ms, const KeySource& keys, bool run_ti
   }
   waiting_ = silence > kWaitingAfterMs;
 
-  if (state_ != State::Running) return;
+  if (state_ == State::Ready && now_ms >= next_pick_ms_) {
+    // On the selection nothing else is said: the pick, said again now and then, keeps the other side
+    // from taking the silence for a lost connection.
+    if (!own_pick_) own_pick_ = Pick{fight_, agreement_.kinds[side()], false};
+    send(*own_pick_, true, now_ms);
+    next_pick_ms_ = now_ms + kPickRepeatMs;
+  }
+  if (state_ != State::Running) {
+    release_link(now_ms);
+    transport_->flush();
+    return;
+  }
   if (run_ticks) {
     run_due_ticks(now_ms, keys);
   } else if (now_ms >= next_tick_ms_) {

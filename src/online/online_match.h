@@ -14,6 +14,7 @@
 // TickRun::Rerun it draws nothing and starts no sound; its sound events of a first-shown tick play once.
 // The window or runner calls update() every frame, shows waiting() as a notice, and on end() shows its
 // message and returns to the main menu (the runner exits 3).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +60,7 @@ class OnlineMatch {
  public:
   static constexpr std::int64_t kWaitingAfterMs = 750;
   static constexpr std::int64_t kLostAfterMs = 3000;
+  static constexpr std::int64_t kPickRepeatMs = 250;
 
   enum class State { Connecting, Ready, Running, Ended };
 
@@ -80,6 +82,15 @@ class OnlineMatch {
   // Once both sides asked, the state returns to Ready and the next begin() starts the next fight.
   void ask_rematch(std::int64_t now_ms);
   bool rematch_asked_by_other() const { return other_asked_rematch_; }
+  // On the character selection (Ready): this player's fighter and whether they pressed START. The other
+  // side hears of every change; call it again whenever either changes. After START the pick stays.
+  void pick(int kind, bool ready, std::int64_t now_ms);
+  // The other player's latest pick for the coming fight, once one has come.
+  const std::optional<Pick>& other_pick() const { return other_pick_; }
+  // Both players pressed START: begin() the fight of picked_kinds().
+  bool both_ready() const { return own_pick_ && own_pick_->ready && other_pick_ && other_pick_->ready; }
+  // Both picks as roster indices, the host's first (only once both_ready()).
+  std::array<std::uint8_t, 2> picked_kinds() const;
   // This player leaves: the other side is told.
   void leave();
   // After the end: keeps the socket alive a little so the last words reach the other side.
@@ -114,6 +125,9 @@ class OnlineMatch {
   std::uint8_t fight_ = 0;  // counts the fights of this session, so late packets of the last one are ignored
   bool asked_rematch_ = false;
   bool other_asked_rematch_ = false;
+  std::optional<Pick> own_pick_;
+  std::optional<Pick> other_pick_;
+  std::int64_t next_pick_ms_ = 0;
   std::optional<MatchEnd> end_;
   std::int64_t started_ms_;
   std::int64_t last_heard_ms_;

@@ -13,7 +13,8 @@ enum class Kind : std::uint8_t {
   Checksums = 5,
   Leave = 6,
   Rematch = 7,
-  OutOfStep = 8
+  OutOfStep = 8,
+  Pick = 9
 };
 
 class Writer {
@@ -132,6 +133,13 @@ void write_body(Writer& out, const OutOfStep& p) {
   out.u32(p.tick);
 }
 
+void write_body(Writer& out, const Pick& p) {
+  out.u8(static_cast<std::uint8_t>(Kind::Pick));
+  out.u8(p.fight);
+  out.u8(p.kind);
+  out.u8(p.ready ? 1 : 0);
+}
+
 Decoded refused(std::string_view why) { return {std::nullopt, why}; }
 
 Decoded read_hello(Reader& in) {
@@ -214,6 +222,17 @@ Decoded read_out_of_step(Reader& in) {
   return {p, {}};
 }
 
+Decoded read_pick(Reader& in) {
+  Pick p;
+  p.fight = in.u8();
+  p.kind = in.u8();
+  const std::uint8_t ready = in.u8();
+  if (p.kind >= kFighterKinds) return refused("fighter kind out of range");
+  if (ready > 1) return refused("ready is neither yes nor no");
+  p.ready = ready == 1;
+  return {p, {}};
+}
+
 }  // namespace
 
 VersionText::VersionText(std::string_view text) {
@@ -259,6 +278,9 @@ Decoded decode(std::span<const std::uint8_t> bytes) {
       break;
     case Kind::OutOfStep:
       result = read_out_of_step(in);
+      break;
+    case Kind::Pick:
+      result = read_pick(in);
       break;
     default:
       return refused("unknown packet kind");

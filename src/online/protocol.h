@@ -94,7 +94,15 @@ struct OutOfStep {  // this side found the two fights differing after this tick
   std::uint32_t tick = 0;
 };
 
-using Packet = std::variant<Hello, Welcome, Refuse, Inputs, Checksums, Leave, Rematch, OutOfStep>;
+// Sent reliably on the character selection, at every change: the fighter this player has in their own
+// cell, and whether they pressed START.
+struct Pick {
+  std::uint8_t fight = 0;  // which fight of the session the pick is for
+  std::uint8_t kind = 0;   // roster index, 0 .. kFighterKinds - 1
+  bool ready = false;
+};
+
+using Packet = std::variant<Hello, Welcome, Refuse, Inputs, Checksums, Leave, Rematch, OutOfStep, Pick>;
 
 // One encoded packet, in place.
 struct Wire {

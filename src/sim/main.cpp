@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/picture_memory.h"
+#include "sim/online_run.h"
 #include "sim/replay.h"
 #include "sim/runner.h"
 
@@ -47,5 +48,6 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << '\n';
     return 2;
   }
+  if (options.online) return run_online(options, script, std::cout, std::cerr);
   return run(options, script, std::cout, std::cerr);
 }

@@ -39,29 +39,96 @@ AudioSettings volumes(const std::string& text) {
   return s;
 }
 
+int ranged(const std::string& text, const std::string& what, int low, int high) {
+  const int v = number<int>(text, what);
+  if (v < low || v > high)
+    throw UsageError(what + " takes " + std::to_string(low) + " to " + std::to_string(high) + ", not " + text);
+  return v;
+}
+
+OnlineOptions& online(Options& o) {
+  if (!o.online) o.online.emplace();
+  return *o.online;
+}
+
+// The online options that only make sense with --host or --join, and what each may be.
+void online_option(Options& o, const std::string& arg, const std::string& v) {
+  if (arg == "--tick-ms")
+    online(o).tick_ms = ranged(v, arg, 1, 1000);
+  else if (arg == "--input-delay")
+    online(o).input_delay = ranged(v, arg, 0, 3);
+  else if (arg == "--net-delay")
+    online(o).net_delay = ranged(v, arg, 0, 2000);
+  else if (arg == "--net-jitter")
+    online(o).net_jitter = ranged(v, arg, 0, 2000);
+  else if (arg == "--net-loss")
+    online(o).net_loss = ranged(v, arg, 0, 100);
+  else if (arg == "--net-dup")
+    online(o).net_dup = ranged(v, arg, 0, 100);
+  else if (arg == "--net-seed")
+    online(o).net_seed = number<unsigned>(v, arg);
+  else if (arg == "--as-version")
+    online(o).as_version = v;
+}
+
+bool takes_online_value(const std::string& arg) {
+  return arg == "--tick-ms" || arg == "--input-delay" || arg == "--net-delay" || arg == "--net-jitter" ||
+         arg == "--net-loss" || arg == "--net-dup" || arg == "--net-seed" || arg == "--as-version";
+}
+
+void check_online(const Options& o, bool hosting_or_joining, bool seed_given) {
+  if (!o.online) return;
+  if (!hosting_or_joining) throw UsageError("the network options need --host PORT or --join ADDR:PORT");
+  if (!o.replay.empty() || o.synctest > 0 || o.second || !o.settings_file.empty())
+    throw UsageError("an online fight takes no --replay, --synctest, --second or --settings");
+  if (!o.online->hosting && (o.fight || o.size || seed_given))
+    throw UsageError("the host chooses the fight: no --fight, --size or --seed with --join");
+}
+
 }  // namespace
+
+bool is_game_size(int width, int height) {
+  for (const auto& [w, h] : kGameSizes)
+    if (w == width && h == height) return true;
+  return false;
+}
 
 Options parse_options(const std::vector<std::string>& args) {
   Options o;
   bool have_script = false;
+  bool hosting_or_joining = false;
+  bool seed_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       return args[++i];
     };
-    if (arg == "--seed") {
+    if (takes_online_value(arg)) {
+      online_option(o, arg, value());
+    } else if (arg == "--host" || arg == "--join") {
+      if (hosting_or_joining) throw UsageError("--host or --join, once");
+      hosting_or_joining = true;
+      online(o).hosting = arg == "--host";
+      const std::string& v = value();
+      std::string port = v;
+      if (arg == "--join") {
+        const auto colon = v.rfind(':');
+        if (colon == std::string::npos || colon == 0) throw UsageError("--join takes ADDR:PORT, not '" + v + "'");
+        online(o).address = v.substr(0, colon);
+        port = v.substr(colon + 1);
+      }
+      // Port 0 lets the system choose a free port for a host (it says which).
+      online(o).port = ranged(port, arg + "'s port", arg == "--host" ? 0 : 1, 65535);
+    } else if (arg == "--seed") {
+      seed_given = true;
       o.seed = number<unsigned>(value(), "--seed");
     } else if (arg == "--size") {
       const std::string& v = value();
-      if (v == "800x700")
-        o.size = {800, 700};
-      else if (v == "1200x800")
-        o.size = {1200, 800};
-      else if (v == "1600x900")
-        o.size = {1600, 900};
-      else
-        throw UsageError("--size must be 800x700, 1200x800 or 1600x900, not '" + v + "'");
+      o.size.reset();
+      for (const auto& [w, h] : kGameSizes)
+        if (v == std::to_string(w) + "x" + std::to_string(h)) o.size = {w, h};
+      if (!o.size) throw UsageError("--size must be 800x700, 1200x800 or 1600x900, not '" + v + "'");
     } else if (arg == "--fight") {
       const std::string& v = value();
       const auto comma = v.find(',');
@@ -101,6 +168,7 @@ Options parse_options(const std::vector<std::string>& args) {
       have_script = true;
     }
   }
+  check_online(o, hosting_or_joining, seed_given);
   if (!o.replay.empty() && have_script) throw UsageError("a replay or a script, not both");
   if (!o.replay.empty() && (o.size || o.fight || o.second))
     throw UsageError("a replay sets the game up itself: no --size, --fight or --second with --replay");

@@ -14,6 +14,18 @@ struct Shot {
   std::string file;
 };
 
+// Playing one side of an online fight instead of a script alone.
+struct OnlineOptions {
+  bool hosting = false;
+  std::string address;  // guest: the host to join; host: "" (every address)
+  int port = 7510;
+  int tick_ms = 50;
+  int input_delay = 2;  // ticks; the host's choice reaches the guest
+  int net_delay = 0, net_jitter = 0, net_loss = 0, net_dup = 0;
+  unsigned net_seed = 1;
+  std::string as_version;  // empty: this build's version; tests of the refusal claim another
+};
+
 // The runner's command line.
 struct Options {
   unsigned seed = 1;
@@ -29,6 +41,7 @@ struct Options {
   int synctest = 0;           // re-run this many ticks after every tick and compare checksums; 0 leaves it off
   std::string replay;         // play this replay instead of a script
   std::string record;         // write the run's input here as a replay
+  std::optional<OnlineOptions> online;
 };
 
 class UsageError : public std::runtime_error {
@@ -36,13 +49,19 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The window sizes the game plays at: the only ones --size takes and a guest accepts from its host.
+inline constexpr std::pair<int, int> kGameSizes[] = {{800, 700}, {1200, 800}, {1600, 900}};
+bool is_game_size(int width, int height);
+
 // Further back than a second of play a rollback will never go.
 inline constexpr int kMaxSynctest = 20;
 
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
     "[--audio FILE.wav] [--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [--synctest K] "
-    "[--record FILE] [--replay FILE | SCRIPT]";
+    "[--record FILE] [--replay FILE | SCRIPT]\n"
+    "       brakmor-sim (--host PORT | --join ADDR:PORT) [--tick-ms N] [--input-delay 0-3] [--net-delay MS] "
+    "[--net-jitter MS] [--net-loss PCT] [--net-dup PCT] [--net-seed N] [--trace FILE] [--record FILE] [SCRIPT]";
 
 Options parse_options(const std::vector<std::string>& args);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "toy_game.h"
@@ -86,6 +87,53 @@ TEST(OnlineMatch, AFightAndARematchAreConfirmedAlikeOnBothSides) {
     for (std::uint32_t t = 0; t < kTicks; ++t) ASSERT_EQ(history[t].checksum, offline[t]);
   }
   EXPECT_GT(games[0][1]->reruns() + games[1][1]->reruns(), 0u);
+}
+
+// Each player picks in their own cell and sees the other's pick as it changes; once both pressed START,
+// both sides agree on the pairing, and a pick after START changes nothing.
+TEST(OnlineMatch, EachSideSeesTheOthersPickAndBothAgreeOnThePairing) {
+  OnlineMatch host(settings(true, 0, 1), now_ms());
+  OnlineMatch guest(settings(false, host.port(), 2), now_ms());
+  const auto no_keys = [](std::uint32_t) { return FightInput{0}; };
+  // Runs both sides until `done` holds, for at most `limit_ms`.
+  const auto until = [&](const std::function<bool()>& done, std::int64_t limit_ms = 5000) {
+    const auto give_up = now_ms() + limit_ms;
+    while (!done() && now_ms() < give_up) {
+      host.update(now_ms(), no_keys, false);
+      guest.update(now_ms(), no_keys, false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  ASSERT_TRUE(
+      until([&] { return host.state() == OnlineMatch::State::Ready && guest.state() == OnlineMatch::State::Ready; }));
+  // Before any choice, each cell holds the offer's fighter, not ready (the offer is Glaid against Rumble).
+  ASSERT_TRUE(until([&] { return host.other_pick() && guest.other_pick(); }));
+  EXPECT_EQ(host.other_pick()->kind, 0);
+  EXPECT_EQ(guest.other_pick()->kind, 2);
+  EXPECT_FALSE(host.other_pick()->ready || guest.other_pick()->ready);
+
+  host.pick(1, false, now_ms());
+  guest.pick(2, true, now_ms());
+  ASSERT_TRUE(until([&] { return host.other_pick()->ready && guest.other_pick()->kind == 1; }));
+  EXPECT_EQ(host.other_pick()->kind, 2);
+  EXPECT_FALSE(guest.other_pick()->ready);
+  EXPECT_FALSE(host.both_ready());
+
+  host.pick(1, true, now_ms());
+  ASSERT_TRUE(until([&] { return guest.both_ready(); }));
+  EXPECT_TRUE(host.both_ready());
+  EXPECT_EQ(host.picked_kinds(), (std::array<std::uint8_t, 2>{1, 2}));
+  EXPECT_EQ(guest.picked_kinds(), (std::array<std::uint8_t, 2>{1, 2}));
+
+  guest.pick(0, false, now_ms());  // too late: START was pressed
+  // Time for such a word to arrive, were it sent; and a selection may take longer than the silence
+  // that ends a session.
+  until([] { return false; }, OnlineMatch::kLostAfterMs + 500);
+  EXPECT_EQ(host.picked_kinds(), (std::array<std::uint8_t, 2>{1, 2}));
+  EXPECT_EQ(guest.picked_kinds(), (std::array<std::uint8_t, 2>{1, 2}));
+  ASSERT_FALSE(host.end());
+  ASSERT_FALSE(guest.end());
 }
 
 }  // namespace

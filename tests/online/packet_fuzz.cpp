@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(w->kinds[0] < kFighterKinds && w->kinds[1] < kFighterKinds && w->input_delay <= kMaxInputDelay);
     require(w->width >= kMinWindowWidth && w->width <= kMaxWindowWidth);
   }
+  if (const auto* pick = std::get_if<Pick>(&*decoded.packet)) require(pick->kind < kFighterKinds);
   brakmor::online::test::ToyGame game(1);
   RollbackSession session(game, kGuestSide, 1);
   for (int i = 0; i < 5; ++i) session.step(kJump);

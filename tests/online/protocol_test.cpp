@@ -57,6 +57,8 @@ TEST(Protocol, EveryKindOfPacketDecodesToWhatWasEncoded) {
       Leave{},
       Rematch{},
       OutOfStep{kMaxTick},
+      Pick{3, kFighterKinds - 1, true},
+      Pick{0, 0, false},
   };
   for (const Packet& packet : packets) {
     const Bytes wire = bytes_of(packet);
@@ -112,7 +114,7 @@ TEST(Protocol, BrokenPacketsAreRefusedWithTheirReason) {
   const std::vector<Case> cases = {
       {"nothing", {}, "empty packet"},
       {"unknown kind", {0}, "unknown packet kind"},
-      {"kind past the last", {9}, "unknown packet kind"},
+      {"kind past the last", {10}, "unknown packet kind"},
       {"too long for any packet", Bytes(kMaxPacketBytes + 1, 6), "packet too long"},
       {"leave with a tail", grown(Leave{}), "packet too long for its kind"},
       {"hello cut short", cut(hello, 1), "packet too short"},
@@ -141,6 +143,10 @@ TEST(Protocol, BrokenPacketsAreRefusedWithTheirReason) {
       {"too many checksums", patched(one_sum, 6, kMaxChecksumsPerPacket + 1), "checksum count out of range"},
       {"checksums cut short", cut(one_sum, 2), "packet too short"},
       {"out of step past the end of time", patched(OutOfStep{1}, 4, 0x40), "tick out of range"},
+      {"pick past the roster", patched(Pick{}, 2, kFighterKinds), "fighter kind out of range"},
+      {"ready neither yes nor no", patched(Pick{}, 3, 2), "ready is neither yes nor no"},
+      {"pick cut short", cut(Pick{}, 1), "packet too short"},
+      {"pick with a tail", grown(Pick{}), "packet too long for its kind"},
   };
   for (const Case& c : cases) {
     const Decoded decoded = decode(c.bytes);

@@ -1,0 +1,285 @@
+// Two (or three) runners over 127.0.0.1, each one side of an online fight of the real game: bad links and
+// several pairings, a killed peer, a wrong version, a third player, junk datagrams. Every run is bounded.
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "peer_process.h"
+
+namespace brakmor::online::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// Both players close in for `approach` ticks, then strike until one falls: the host's keys, then the
+// guest's, each as its own player's keys. How far to walk depends on the pairing and the arena's size.
+std::string host_script(int approach) { return std::to_string(approach) + " H\n600 X\n"; }
+std::string guest_script(int approach) { return std::to_string(approach) + " F\n600 X\n"; }
+// Rak against Glaid in the standard arena, the host's choice when it names none.
+constexpr int kStandardApproach = 15;
+// Nobody presses anything for a long while.
+constexpr const char* kIdleScript = "100000\n";
+
+std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path write_file(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+  return file;
+}
+
+std::vector<std::string> sim_args(std::vector<std::string> extra) {
+  std::vector<std::string> args = {BRAKMOR_SIM, "--tick-ms", "10"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+struct Hosting {
+  std::unique_ptr<PeerProcess> process;
+  std::string port;
+};
+
+Hosting start_host(const TempFolder& dir, std::vector<std::string> extra, const std::string& name = "host") {
+  extra.insert(extra.begin(), {"--host", "0"});
+  Hosting h{std::make_unique<PeerProcess>(sim_args(extra), dir.path(), name), ""};
+  const auto port = h.process->wait_for_output("hosting on port ", 10s);
+  if (port) h.port = *port;
+  return h;
+}
+
+std::unique_ptr<PeerProcess> start_guest(const TempFolder& dir, const std::string& port, std::vector<std::string> extra,
+                                         const std::string& name = "guest") {
+  extra.insert(extra.begin(), {"--join", "127.0.0.1:" + port});
+  return std::make_unique<PeerProcess>(sim_args(extra), dir.path(), name);
+}
+
+// True once the file holds at least one line, within the limit: the fight has begun.
+bool wait_for_line(const fs::path& file, std::chrono::milliseconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < until) {
+    if (read_file(file).find('\n') != std::string::npos) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+// The trace of the offline runner playing a replay.
+std::string replayed_trace(const fs::path& replay, const fs::path& trace) {
+  PeerProcess replaying({BRAKMOR_SIM, "--replay", replay.string(), "--trace", trace.string()}, trace.parent_path(),
+                        "replaying");
+  const auto end = replaying.wait(30s);
+  EXPECT_EQ(end.status, 0) << end.describe();
+  return read_file(trace);
+}
+
+// What a whole online fight must leave on both sides: the same replay, the same confirmed trace, a
+// decided fight, and the offline runner plays the replay to the very same trace.
+void expect_one_fight(const fs::path& dir) {
+  const std::string host_replay = read_file(dir / "host.replay");
+  ASSERT_FALSE(host_replay.empty());
+  EXPECT_EQ(host_replay, read_file(dir / "guest.replay"));
+  const std::string host_trace = read_file(dir / "host.trace");
+  EXPECT_EQ(host_trace, read_file(dir / "guest.trace"));
+  EXPECT_NE(host_trace.find("\"health\":0"), std::string::npos) << "the fight was not decided";
+  EXPECT_EQ(replayed_trace(dir / "host.replay", dir / "replayed.trace"), host_trace);
+}
+
+std::vector<std::string> writing(const fs::path& dir, const std::string& side) {
+  return {"--trace", (dir / (side + ".trace")).string(), "--record", (dir / (side + ".replay")).string()};
+}
+
+struct FightRow {
+  const char* name;
+  int approach;
+  std::vector<std::string> setup;  // the host's (its volumes are its own: they must not tell in the fight)
+  std::vector<std::string> link;   // both sides'
+};
+
+void PrintTo(const FightRow& row, std::ostream* os) { *os << row.name; }
+
+class OnlineRunner : public testing::TestWithParam<FightRow> {};
+
+TEST_P(OnlineRunner, BothSidesWriteTheSameDecidedFightAsItsReplayPlays) {
+  TempFolder dir;
+  const fs::path host_file = write_file(dir.path() / "host.script", host_script(GetParam().approach));
+  const fs::path guest_file = write_file(dir.path() / "guest.script", guest_script(GetParam().approach));
+  std::vector<std::string> host_args = writing(dir.path(), "host");
+  std::vector<std::string> guest_args = writing(dir.path(), "guest");
+  host_args.insert(host_args.end(), GetParam().setup.begin(), GetParam().setup.end());
+  for (const std::string& a : GetParam().link) host_args.push_back(a), guest_args.push_back(a);
+  host_args.insert(host_args.end(), {"--net-seed", "1", host_file.string()});
+  guest_args.insert(guest_args.end(), {"--net-seed", "2", guest_file.string()});
+  Hosting host = start_host(dir, host_args);
+  ASSERT_FALSE(host.port.empty());
+  auto guest = start_guest(dir, host.port, guest_args);
+  const auto host_end = host.process->wait(40s);
+  const auto guest_end = guest->wait(40s);
+  ASSERT_EQ(host_end.status, 0) << host_end.describe();
+  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
+  expect_one_fight(dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, OnlineRunner,
+    testing::Values(FightRow{"clean_Rak_Glaid", 15, {"--fight", "Rak,Glaid"}, {}},
+                    FightRow{"delay60_loss5_dup_Glaid_Rumble",
+                             3,
+                             {"--fight", "Glaid,Rumble", "--seed", "3", "--size", "800x700", "--volume", "40,0,100"},
+                             {"--net-delay", "60", "--net-jitter", "20", "--net-loss", "5", "--net-dup", "5"}},
+                    FightRow{"delay150_loss15_dup_Rumble_Rak",
+                             21,
+                             {"--fight", "Rumble,Rak", "--seed", "9", "--size", "1600x900"},
+                             {"--net-delay", "150", "--net-jitter", "40", "--net-loss", "15", "--net-dup", "10"}}),
+    [](const testing::TestParamInfo<FightRow>& info) { return std::string(info.param.name); });
+
+TEST(OnlineRunnerFaults, AKilledPeerEndsTheOtherSideWithConnectionLostWithinFourSeconds) {
+  TempFolder dir;
+  const fs::path idle = write_file(dir.path() / "idle.script", kIdleScript);
+  Hosting host = start_host(dir, {"--trace", (dir.path() / "host.trace").string(), idle.string()});
+  ASSERT_FALSE(host.port.empty());
+  auto guest = start_guest(dir, host.port, {idle.string()});
+  ASSERT_TRUE(wait_for_line(dir.path() / "host.trace", 10s));
+  guest->kill();
+  const auto killed_at = std::chrono::steady_clock::now();
+  const auto end = host.process->wait(10s);
+  const auto after =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed_at);
+  EXPECT_EQ(end.status, 3) << end.describe();
+  EXPECT_EQ(end.err, "brakmor-sim: connection lost\n");
+  EXPECT_LT(after, 4000ms);
+}
+
+// A UDP port nobody listens on: taken from the system, then let go.
+std::string a_silent_port() {
+  const int s = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof at;
+  bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at);
+  getsockname(s, reinterpret_cast<sockaddr*>(&at), &length);
+  close(s);
+  return std::to_string(ntohs(at.sin_port));
+}
+
+TEST(OnlineRunnerFaults, AGuestWithNoHostCannotConnect) {
+  TempFolder dir;
+  const std::string port = a_silent_port();
+  auto guest = start_guest(dir, port, {write_file(dir.path() / "idle.script", kIdleScript).string()});
+  const auto end = guest->wait(10s);
+  EXPECT_EQ(end.status, 3) << end.describe();
+  EXPECT_EQ(end.err, "brakmor-sim: cannot connect to 127.0.0.1:" + port + "\n");
+  // The pictures are read first (a second or two on a busy machine), then three seconds of trying.
+  EXPECT_LT(end.took, 8000ms);
+}
+
+TEST(OnlineRunnerFaults, AWrongVersionIsRefusedOnBothSides) {
+  TempFolder dir;
+  const fs::path idle = write_file(dir.path() / "idle.script", kIdleScript);
+  Hosting host = start_host(dir, {idle.string()});
+  ASSERT_FALSE(host.port.empty());
+  auto guest = start_guest(dir, host.port, {"--as-version", "0.9", idle.string()});
+  const auto host_end = host.process->wait(10s);
+  const auto guest_end = guest->wait(10s);
+  EXPECT_EQ(host_end.status, 3) << host_end.describe();
+  EXPECT_EQ(host_end.err, "brakmor-sim: the other player runs Brakmor 0.9\n");
+  EXPECT_EQ(guest_end.status, 3) << guest_end.describe();
+  EXPECT_EQ(guest_end.err, std::string("brakmor-sim: the other player runs Brakmor ") + BRAKMOR_VERSION + "\n");
+}
+
+TEST(OnlineRunnerFaults, AThirdPlayerIsRefusedAndTheFightGoesOn) {
+  TempFolder dir;
+  const fs::path host_file = write_file(dir.path() / "host.script", host_script(kStandardApproach));
+  const fs::path guest_file = write_file(dir.path() / "guest.script", guest_script(kStandardApproach));
+  std::vector<std::string> host_args = writing(dir.path(), "host");
+  host_args.push_back(host_file.string());
+  std::vector<std::string> guest_args = writing(dir.path(), "guest");
+  guest_args.push_back(guest_file.string());
+  Hosting host = start_host(dir, host_args);
+  ASSERT_FALSE(host.port.empty());
+  auto guest = start_guest(dir, host.port, guest_args);
+  ASSERT_TRUE(wait_for_line(dir.path() / "host.trace", 10s));
+  auto third = start_guest(dir, host.port, {guest_file.string()}, "third");
+  const auto third_end = third->wait(10s);
+  EXPECT_EQ(third_end.status, 3) << third_end.describe();
+  EXPECT_EQ(third_end.err, "brakmor-sim: the session already has two players\n");
+  const auto host_end = host.process->wait(30s);
+  const auto guest_end = guest->wait(30s);
+  ASSERT_EQ(host_end.status, 0) << host_end.describe();
+  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
+  expect_one_fight(dir.path());
+}
+
+// Random datagrams straight at the host's port, and a stranger who connects over ENet and talks junk on
+// both channels, all through a fight: the host neither crashes nor lets any of it touch the fight.
+TEST(OnlineRunnerFaults, JunkFromStrangersNeitherCrashesTheHostNorChangesTheFight) {
+  TempFolder dir;
+  const fs::path host_file = write_file(dir.path() / "host.script", host_script(kStandardApproach));
+  const fs::path guest_file = write_file(dir.path() / "guest.script", guest_script(kStandardApproach));
+  std::vector<std::string> host_args = writing(dir.path(), "host");
+  host_args.push_back(host_file.string());
+  std::vector<std::string> guest_args = writing(dir.path(), "guest");
+  guest_args.push_back(guest_file.string());
+  Hosting host = start_host(dir, host_args);
+  ASSERT_FALSE(host.port.empty());
+  auto guest = start_guest(dir, host.port, guest_args);
+  ASSERT_TRUE(wait_for_line(dir.path() / "host.trace", 10s));
+
+  const int raw = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(raw, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(std::stoi(host.port)));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(enet_initialize(), 0);
+  ENetHost* stranger = enet_host_create(nullptr, 1, 2, 0, 0);
+  ASSERT_NE(stranger, nullptr);
+  ENetAddress address{};
+  enet_address_set_host(&address, "127.0.0.1");
+  address.port = static_cast<enet_uint16>(std::stoi(host.port));
+  ENetPeer* peer = enet_host_connect(stranger, &address, 2, 0);
+
+  std::mt19937 dice(4);
+  std::vector<std::uint8_t> junk(1500);
+  const auto until = std::chrono::steady_clock::now() + 1500ms;
+  while (std::chrono::steady_clock::now() < until) {
+    for (int i = 0; i < 20; ++i) {
+      const std::size_t size = 1 + dice() % junk.size();
+      for (std::size_t b = 0; b < size; ++b) junk[b] = static_cast<std::uint8_t>(dice());
+      if (i % 4 == 0) junk[0] = 0, junk[1] = 0;  // now and then like a session header
+      sendto(raw, junk.data(), size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    const std::size_t size = 1 + dice() % 200;
+    for (std::size_t b = 0; b < size; ++b) junk[b] = static_cast<std::uint8_t>(dice() % 6 == 0 ? 4 : dice());
+    ENetPacket* packet = enet_packet_create(junk.data(), size, dice() % 2 ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(peer, static_cast<enet_uint8>(dice() % 2), packet) != 0) enet_packet_destroy(packet);
+    ENetEvent event;
+    while (enet_host_service(stranger, &event, 5) > 0)
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+  }
+  enet_host_destroy(stranger);
+  enet_deinitialize();
+  close(raw);
+
+  const auto host_end = host.process->wait(30s);
+  const auto guest_end = guest->wait(30s);
+  ASSERT_EQ(host_end.status, 0) << host_end.describe();
+  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
+  expect_one_fight(dir.path());
+}
+
+}  // namespace
+}  // namespace brakmor::online::test
