@@ -11,8 +11,8 @@
 #include "platform/data_dirs.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
+#include "replay/replay_file.h"
 #include "settings/settings_file.h"
-#include "sim/replay.h"
 #include "sim/trace.h"
 #include "sim/virtual_pads.h"
 #include "sound/offline_mix.h"
@@ -109,8 +109,8 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
       frontend.attach_pads(*pads);
       virtual_pads = std::make_unique<VirtualPads>();
     }
-    std::optional<ReplayRecorder> recorder;
-    if (!options.record.empty()) recorder.emplace(options);
+    std::optional<replay::ReplayRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(setup_of(options));
     std::optional<SyncTest> sync;
     if (options.synctest > 0) sync.emplace(game, options.synctest);
 
