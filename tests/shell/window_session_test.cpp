@@ -8,6 +8,7 @@
 #include "common/output.h"
 #include "common/random.h"
 #include "fighter/gallery.h"
+#include "igra/command_line.h"
 #include "igra/game.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
@@ -193,6 +194,21 @@ TEST_F(KeptReplays, LiveUnderXdgDataHomeElseUnderHome) {
   EXPECT_EQ(replay::standard_replays_folder(), fs::path("/home/player/.local/share/brakmor/replays"));
   old_data.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", old_data.c_str(), 1);
   old_home.empty() ? unsetenv("HOME") : setenv("HOME", old_home.c_str(), 1);
+}
+
+// The README's Replays section says where the kept replays are and how many, and lists the options as
+// --help prints them.
+TEST(ReplaysReadme, SaysWhereReplaysAreKeptAndListsTheOptions) {
+  const std::string readme = slurp(std::string(BRAKMOR_SOURCE) + "/README.md");
+  const auto start = readme.find("\n### Replays\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::string section = readme.substr(start, readme.find("\n## ", start) - start);
+  for (const char* said : {"`$XDG_DATA_HOME/brakmor/replays/`", "`~/.local/share/brakmor/replays/`",
+                           "Only the newest\n  20 are kept", "`brakmor --record FILE`", "`brakmor --replay FILE`"})
+    EXPECT_NE(section.find(said), std::string::npos) << said;
+  std::istringstream help(game_help());
+  for (std::string line; std::getline(help, line);)
+    if (line.starts_with("  -")) EXPECT_NE(section.find("  " + line + "\n"), std::string::npos) << line;
 }
 
 }  // namespace
