@@ -59,11 +59,12 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, st
       window_(services_.frontend.open_window(width, height)),
       screen(window_) {}
 
-void Game::run() {
+void Game::run(const std::function<bool()>& after_tick) {
   services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
   while (running) {
     tick();
     services_.sound.after_tick(sound_cues.started, sound_cues.music, audio);
+    if (after_tick && !after_tick()) break;
   }
 }
 

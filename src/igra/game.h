@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,9 @@ class Game : private GameState {
  public:
   Game(const Galleries& galleries, GameServices services);
 
-  void run();
+  // Ticks while `running` is set; `after_tick`, when given, hears of every tick once its sounds are
+  // played, and stops the loop by returning false.
+  void run(const std::function<bool()>& after_tick = {});
   // One pass of the main loop: wait, drain the input, run the rules, draw what they recorded, present.
   // run() repeats it while `running` is set.
   void tick();

@@ -1,5 +1,10 @@
 // The game in its window.
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "common/output.h"
@@ -12,29 +17,73 @@
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
+#include "replay/kept_replays.h"
+#include "replay/replay_file.h"
+#include "replay/replay_playback.h"
+#include "replay/session_recorder.h"
+#include "replay/start_from.h"
 #include "settings/kept_audio.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
 #include "sound/mixer_player.h"
 
+namespace {
+
+constexpr int kCannotRecord = 2;
+
+// Whether the replay asked for can be written where it is to go, tried before the game starts and
+// without leaving a file behind.
+bool writable(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::exists(file, error))
+    return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), W_OK) == 0;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace brakmor;
+  GameOptions options;
   try {
-    switch (parse_command_line(std::vector<std::string>(argv + 1, argv + argc))) {
-      case GameCommand::Help:
-        std::cout << game_help();
-        return 0;
-      case GameCommand::Version:
-        std::cout << "brakmor " << kVersion << '\n';
-        return 0;
-      case GameCommand::Play:
-        break;
-    }
+    options = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const GameUsageError& e) {
     std::cerr << "brakmor: " << e.what() << '\n' << kGameUsage << '\n';
     return 2;
   }
+  switch (options.command) {
+    case GameCommand::Help:
+      std::cout << game_help();
+      return 0;
+    case GameCommand::Version:
+      std::cout << "brakmor " << kVersion << '\n';
+      return 0;
+    case GameCommand::Play:
+      break;
+  }
+  // A replay that cannot be watched, or a place a recording cannot go, stops us before a window opens.
+  std::optional<replay::Replay> watched;
+  if (!options.replay.empty()) {
+    try {
+      watched = replay::read_replay(options.replay);
+      replay::check_playable_in_window(*watched, options.replay);
+    } catch (const replay::ReplayError& e) {
+      std::cerr << e.what() << '\n';
+      return 2;
+    }
+  }
+  if (!options.record.empty() && !writable(options.record)) {
+    std::cerr << "brakmor: cannot write the replay to " << options.record << '\n';
+    return kCannotRecord;
+  }
   prepare_heap_for_pictures();
+  std::optional<replay::SessionRecorder> session;
+  // The session is written when the game ends, however it ends once its loop has started.
+  const auto save = [&]() {
+    return !session || replay::save_session(*session, options.record, replay::standard_replays_folder(),
+                                            std::time(nullptr), std::cerr);
+  };
   try {
     const DataRoot data = locate_data_root(kGameToData);
     SdlSession sdl;
@@ -42,21 +91,41 @@ int main(int argc, char** argv) {
     SettingsStore settings(standard_settings_path(), std::cerr);
     // Every fighter picture is loaded before anything else, so a bad file stops us before a window opens.
     const Galleries galleries = load_galleries(data.sprites());
-    WindowFrontend window(settings.settings().keys, settings.settings().fullscreen,
-                          [&](bool fullscreen) { settings.change([&](Settings& s) { s.fullscreen = fullscreen; }); });
-    SeededRandom random(std::random_device{}());
+    // Watching a replay changes nothing the player keeps: its fullscreen switches and volumes are its own.
+    std::function<void(bool)> keep_fullscreen;
+    if (!watched)
+      keep_fullscreen = [&](bool fullscreen) { settings.change([&](Settings& s) { s.fullscreen = fullscreen; }); };
+    WindowFrontend window(settings.settings().keys, settings.settings().fullscreen, keep_fullscreen);
+    // The session's seed is known, so that its replay deals the computer the same dice.
+    const unsigned seed = watched ? watched->setup.seed : std::random_device{}();
+    SeededRandom random(seed);
     StreamOutput output(std::cout);
     // No device or no sound files: one line on standard error, and the game plays on in silence.
     MixerPlayer mixer(data.in("sounds"), std::cerr);
     // M and the pause menu's volumes are kept in the settings file, as the fullscreen switch is.
-    KeptAudio sound(mixer, settings);
-    Game game(galleries, {window, random, output, data.sprites(), sound});
+    KeptAudio kept_sound(mixer, settings);
+    std::optional<replay::ReplayPlayback> playback;
+    if (watched) playback.emplace(window, watched->script);
+    Frontend& frontend = playback ? static_cast<Frontend&>(*playback) : window;
+    SoundPlayer& sound = watched ? static_cast<SoundPlayer&>(mixer) : kept_sound;
+    Game game(galleries, {frontend, random, output, data.sprites(), sound});
     game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
     game.set_control_names(control_names(settings.settings().keys));
-    game.run();
+    if (watched) {
+      replay::start_from(game, watched->setup);
+      if (playback->has_next()) game.run([&] { return playback->has_next() && !playback->left(); });
+      playback->hold_last_frame();
+      return 0;
+    }
+    session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height}, {}, false});
+    game.run([&] {
+      session->after_tick(game.state());
+      return true;
+    });
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';
+    save();
     return 1;
   }
-  return 0;
+  return save() ? 0 : kCannotRecord;
 }

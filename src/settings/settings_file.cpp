@@ -14,6 +14,8 @@
 #include <sstream>
 #include <vector>
 
+#include "settings/atomic_write.h"
+
 namespace brakmor {
 
 namespace {
@@ -288,28 +290,7 @@ std::optional<std::string> write_settings(const std::filesystem::path& file, con
   std::filesystem::create_directories(file.parent_path(), error);
   if (error) return "cannot make the folder " + file.parent_path().string() + " (" + error.message() + ")";
 
-  std::string temp = file.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return std::string("cannot write in ") + file.parent_path().string() + " (" + std::strerror(errno) + ")";
-  const std::string text = settings_text(settings);
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
-  }
-  const bool whole = written == text.size() && ::fsync(fd) == 0;
-  const int saved_errno = errno;
-  if (::close(fd) != 0 || !whole) {
-    ::unlink(temp.c_str());
-    return std::string("cannot write ") + temp + " (" + std::strerror(whole ? errno : saved_errno) + ")";
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return "cannot put the new file in place (" + reason + ")";
-  }
-  return std::nullopt;
+  return write_atomically(file, settings_text(settings));
 }
 
 }  // namespace brakmor

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "platform/picture_memory.h"
+#include "replay/replay_file.h"
 #include "sim/online_run.h"
-#include "sim/replay.h"
 #include "sim/runner.h"
 
 int main(int argc, char** argv) {
@@ -20,14 +20,14 @@ int main(int argc, char** argv) {
   std::vector<Directive> script;
   if (!options.replay.empty()) {
     try {
-      Replay replay = read_replay(options.replay);
+      brakmor::replay::Replay replay = brakmor::replay::read_replay(options.replay);
       // The replay's own set-up wins: it is what reproduces the run.
       options.seed = replay.setup.seed;
       options.size = replay.setup.size;
       options.fight = replay.setup.fight;
       options.second = replay.setup.second;
       script = std::move(replay.script);
-    } catch (const ReplayError& e) {
+    } catch (const brakmor::replay::ReplayError& e) {
       std::cerr << e.what() << '\n';
       return 2;
     }

@@ -14,7 +14,7 @@
 #include "platform/data_dirs.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
-#include "sim/replay.h"
+#include "replay/replay_file.h"
 #include "sim/trace.h"
 #include "sound/offline_mix.h"
 #include "sound/wav_io.h"
@@ -65,8 +65,8 @@ MatchSettings match_settings(const Options& options) {
 }
 
 // The fight both machines agreed on, as the runner's own options (for the replay's header).
-Options agreed_setup(const Welcome& agreement) {
-  Options setup;
+replay::ReplaySetup agreed_setup(const Welcome& agreement) {
+  replay::ReplaySetup setup;
   setup.seed = agreement.seed;
   setup.size = std::pair{int(agreement.width), int(agreement.height)};
   setup.fight = std::pair{int(agreement.kinds[0]), int(agreement.kinds[1])};
@@ -132,7 +132,7 @@ struct OnlineFight {
   SeededRandom random;
   NoOutput quiet;
   Game game;
-  ReplayRecorder recorder;
+  replay::ReplayRecorder recorder;
   std::optional<OfflineMix> mix;
   std::optional<std::uint32_t> decided_at;
   std::uint32_t confirmed = 0;  // ticks written

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "fighter/fighter.h"
+#include "replay/replay_setup.h"
 
 namespace brakmor::sim {
 
@@ -17,11 +17,14 @@ Number number(const std::string& text, const std::string& what) {
   return value;
 }
 
-int roster_index(const std::string& kind) {
-  if (kind == "Rumble") return kRosterRumble;
-  if (kind == "Rak") return kRosterRak;
-  if (kind == "Glaid") return kRosterGlaid;
-  throw UsageError("unknown fighter '" + kind + "' (Rumble, Rak or Glaid)");
+// The set-up's words are the replay's: one reading of them for both.
+template <typename Read>
+auto setup_word(Read read) {
+  try {
+    return read();
+  } catch (const replay::SetupError& e) {
+    throw UsageError(e.what());
+  }
 }
 
 // MASTER,MUSIC,EFFECTS, each a whole percentage.
@@ -122,18 +125,11 @@ Options parse_options(const std::vector<std::string>& args) {
       online(o).port = ranged(port, arg + "'s port", arg == "--host" ? 0 : 1, 65535);
     } else if (arg == "--seed") {
       seed_given = true;
-      o.seed = number<unsigned>(value(), "--seed");
+      o.seed = setup_word([&] { return replay::seed_named(value()); });
     } else if (arg == "--size") {
-      const std::string& v = value();
-      o.size.reset();
-      for (const auto& [w, h] : kGameSizes)
-        if (v == std::to_string(w) + "x" + std::to_string(h)) o.size = {w, h};
-      if (!o.size) throw UsageError("--size must be 800x700, 1200x800 or 1600x900, not '" + v + "'");
+      o.size = setup_word([&] { return replay::size_named(value()); });
     } else if (arg == "--fight") {
-      const std::string& v = value();
-      const auto comma = v.find(',');
-      if (comma == std::string::npos) throw UsageError("--fight takes KIND1,KIND2, not '" + v + "'");
-      o.fight = {roster_index(v.substr(0, comma)), roster_index(v.substr(comma + 1))};
+      o.fight = setup_word([&] { return replay::pairing_named(value()); });
     } else if (arg == "--second") {
       o.second = true;
     } else if (arg == "--trace") {
@@ -173,6 +169,10 @@ Options parse_options(const std::vector<std::string>& args) {
   if (!o.replay.empty() && (o.size || o.fight || o.second))
     throw UsageError("a replay sets the game up itself: no --size, --fight or --second with --replay");
   return o;
+}
+
+replay::ReplaySetup setup_of(const Options& options) {
+  return {options.seed, options.size, options.fight, options.second};
 }
 
 }  // namespace brakmor::sim

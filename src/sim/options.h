@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "replay/replay_setup.h"
 #include "sound/audio_settings.h"
 
 namespace brakmor::sim {
@@ -64,5 +65,8 @@ inline constexpr const char* kUsage =
     "[--net-jitter MS] [--net-loss PCT] [--net-dup PCT] [--net-seed N] [--trace FILE] [--record FILE] [SCRIPT]";
 
 Options parse_options(const std::vector<std::string>& args);
+
+// The part of the options a replay carries.
+replay::ReplaySetup setup_of(const Options& options);
 
 }  // namespace brakmor::sim

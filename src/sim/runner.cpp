@@ -11,8 +11,9 @@
 #include "platform/data_dirs.h"
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
+#include "replay/replay_file.h"
+#include "replay/start_from.h"
 #include "settings/settings_file.h"
-#include "sim/replay.h"
 #include "sim/trace.h"
 #include "sim/virtual_pads.h"
 #include "sound/offline_mix.h"
@@ -38,13 +39,9 @@ class TickOutput final : public Output {
 };
 
 void set_up(Game& game, const Options& options) {
-  if (options.size) game.set_window_size(options.size->first, options.size->second);
+  // The volumes come first: a fight started directly begins with them.
   if (options.volumes) game.set_audio(*options.volumes);
-  if (options.second) game.set_opponent(Opponent::SecondPlayer);
-  if (options.fight) {
-    game.choose_fighters(options.fight->first, options.fight->second);
-    game.start_fight();
-  }
+  replay::start_from(game, setup_of(options));
 }
 
 // The keyboard keys each directive holds by name, looked up once; nullopt (with the reason on `err`) when
@@ -109,8 +106,8 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
       frontend.attach_pads(*pads);
       virtual_pads = std::make_unique<VirtualPads>();
     }
-    std::optional<ReplayRecorder> recorder;
-    if (!options.record.empty()) recorder.emplace(options);
+    std::optional<replay::ReplayRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(setup_of(options));
     std::optional<SyncTest> sync;
     if (options.synctest > 0) sync.emplace(game, options.synctest);
 

@@ -53,6 +53,7 @@ GameSession::GameSession(const SessionSetup& setup)
   Launch launch;
   launch.environment["XDG_CONFIG_HOME"] = (dir_.path() / "config").string();
   launch.argv = {setup.program.string()};
+  launch.argv.insert(launch.argv.end(), setup.arguments.begin(), setup.arguments.end());
   launch.directory = setup.directory;
   launch.environment["DISPLAY"] = xvfb_.display();
   launch.environment["SDL_AUDIODRIVER"] = "dummy";

@@ -36,6 +36,8 @@ struct SessionSetup {
   std::filesystem::path program = BRAKMOR_GAME;
   std::filesystem::path directory = BRAKMOR_BUILD_DIR;  // where "sprites/" is, like `make play`
   std::map<std::string, std::string> environment;
+  // The game's command line after its name.
+  std::vector<std::string> arguments;
 };
 
 // The game in its window on a private X server, started from the build directory like `make play`.

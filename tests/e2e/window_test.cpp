@@ -15,12 +15,14 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "frames/tolerance.h"
 #include "game_session.h"
 #include "runner_frames.h"
+#include "temp_dir.h"
 #include "x_window.h"
 
 namespace brakmor::e2e {
@@ -434,6 +436,150 @@ TEST(Window, TwoPlayersFightOnTheKeyboardUntilOneWins) {
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
   game.pointer().click(w, kExitX, kExitY);
   expect_clean_end(game);
+}
+
+// The ticks of a replay at which the runner's trace has the game write `line`.
+std::vector<long> ticks_writing(const std::filesystem::path& replay, const std::string& line) {
+  TempDir dir;
+  std::filesystem::create_directory_symlink(std::filesystem::path(BRAKMOR_BUILD_DIR) / "sprites",
+                                            dir.path() / "sprites");
+  Launch launch;
+  launch.argv = {BRAKMOR_SIM, "--replay", std::filesystem::absolute(replay).string(), "--trace", "trace.jsonl"};
+  launch.directory = dir.path();
+  launch.environment["SDL_VIDEODRIVER"] = "dummy";
+  launch.environment["SDL_AUDIODRIVER"] = "dummy";
+  launch.errors = dir.path() / "errors.txt";
+  const Ending ending = run_to_end(launch, std::chrono::seconds(60));
+  if (!ending.exited || ending.code != 0)
+    throw std::runtime_error("brakmor-sim " + ending.describe() + ":\n" + read_file(dir.path() / "errors.txt"));
+  std::vector<long> ticks;
+  for (const std::string& traced : lines_of(read_file(dir.path() / "trace.jsonl")))
+    if (traced.find("\"" + line + "\"") != std::string::npos)
+      ticks.push_back(std::stol(traced.substr(traced.find(':') + 1)));
+  return ticks;
+}
+
+// The ticks a replay holds: the first number of each line after the header.
+long ticks_in(const std::string& replay) {
+  long ticks = 0;
+  for (const std::string& line : lines_of(replay))
+    if (!line.starts_with("#")) ticks += std::stol(line);
+  return ticks;
+}
+
+// Whether a grab lies within the frame oracle's tolerance of one of `expected`; `nearest` says how close
+// the nearest came otherwise.
+bool looks_like_one_of(const Frame& grabbed, const std::vector<Frame>& expected, std::string* nearest = nullptr) {
+  double best = -1;
+  for (const Frame& f : expected) {
+    const frames::Difference d = frames::compare(as_image(f), as_image(grabbed));
+    if (frames::within_tolerance(d)) return true;
+    if (nearest && d.same_size && (best < 0 || d.worst_block < best)) {
+      best = d.worst_block;
+      *nearest = d.describe();
+    }
+  }
+  return false;
+}
+
+// A two-player fight played with real keys under --record, its strikes landing, then closed: the replay
+// it leaves draws, headless, the frames the window showed, and played in the window it shows them again,
+// writes the same lines and keeps its last frame until Space.
+TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
+  TempDir place;
+  const std::filesystem::path recorded = place.path() / "fight.brakmor-replay";
+  const std::filesystem::path kept = place.path() / "data" / "brakmor" / "replays";
+  const ExpectedFrames expected({Screen::MainMenu});
+  auto selection = std::async(std::launch::async, selection_with_second_player);
+  std::vector<Frame> after_glaid, after_rak;  // grabbed as each first strike is written
+  std::string played;
+  {
+    SessionSetup setup;
+    setup.arguments = {"--record", recorded.string()};
+    setup.environment["XDG_DATA_HOME"] = (place.path() / "data").string();
+    GameSession game(setup);
+    const Window w = game.window();
+    const Keyboard& keys = game.keyboard();
+    game.pointer().move_to(w, kRestX, kRestY);
+    ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+    game.pointer().click(w, kBeginX, kBeginY);
+    game.pointer().click(w, kOpponentX, kOpponentY);
+    ASSERT_TRUE(game.wait_to_show(selection.get()).shown);
+    game.pointer().click(w, kStartX, kStartY);
+    ASSERT_EQ(focus_on(game.x(), w), w);
+
+    keys.press({kGlaidAttack});
+    keys.tap(kRakRight, std::chrono::milliseconds(800));
+    for (int step = 0; !wait_for_line(game, kGlaidStruck, 1, kStrikeWait); ++step) {
+      ASSERT_LT(step, kMostSteps) << "Glaid never landed a shot; the game wrote:\n" << game.game_output();
+      keys.tap(kRakRight, kStep);
+    }
+    for (int i = 0; i < 3; ++i) after_glaid.push_back(grab(game.x(), w));
+    keys.release({kGlaidAttack});
+    keys.press({kRakAttack});
+    for (int step = 0; !wait_for_line(game, kRakStruck, 1, kStrikeWait); ++step) {
+      ASSERT_LT(step, kMostSteps) << "Rak never landed a strike; the game wrote:\n" << game.game_output();
+      keys.tap(kRakRight, kStep, {kRakAttack});
+    }
+    for (int i = 0; i < 3; ++i) after_rak.push_back(grab(game.x(), w));
+    keys.release({kRakAttack});
+    request_close(game.x(), w);
+    ASSERT_NO_FATAL_FAILURE(expect_clean_end(game));
+    played = game.game_output();
+  }
+
+  const std::string replay = read_file(recorded);
+  ASSERT_TRUE(replay.starts_with("#! brakmor replay 1\n#! --seed ")) << replay;
+  EXPECT_NE(replay.find(" --size 1200x800\n"), std::string::npos) << replay;
+  // The session had a fight, so it was kept too, under our own name.
+  std::vector<std::string> kept_names;
+  for (const auto& entry : std::filesystem::directory_iterator(kept)) kept_names.push_back(entry.path().filename());
+  ASSERT_EQ(kept_names.size(), 1u);
+  EXPECT_TRUE(kept_names[0].ends_with(".brakmor-replay")) << kept_names[0];
+
+  // Headless, each first strike lands at a tick; what the window showed just after lies within the frame
+  // oracle's tolerance of what the runner draws over the next ticks.
+  const long glaid_tick = ticks_writing(recorded, kGlaidStruck).at(0);
+  const long rak_tick = ticks_writing(recorded, kRakStruck).at(0);
+  const long last_tick = ticks_in(replay);
+  // A grab may come just before the strike's frame is presented (its line is written first) or a little
+  // after it; the session ended soon after the last.
+  const auto shots_from = [&](long strike) {
+    std::vector<long> ticks;
+    for (long t = strike - 2; t < strike + 16 && t <= last_tick; ++t) ticks.push_back(t);
+    return ticks;
+  };
+  const std::vector<Frame> near_glaid = replay_frames(recorded, shots_from(glaid_tick));
+  const std::vector<Frame> near_rak = replay_frames(recorded, shots_from(rak_tick));
+  const std::vector<Frame> last = replay_frames(recorded, {last_tick});
+  for (const auto& [grabs, near, what] :
+       {std::tuple{&after_glaid, &near_glaid, "Glaid's shot"}, std::tuple{&after_rak, &near_rak, "Rak's strike"}}) {
+    for (std::size_t i = 0; i < grabs->size(); ++i) {
+      std::string nearest;
+      EXPECT_TRUE(looks_like_one_of((*grabs)[i], *near, &nearest))
+          << "grab " << i << " after " << what << " (frames " << near->size() << "); nearest: " << nearest;
+      if (HasFailure()) save_png((*grabs)[i], std::filesystem::path(BRAKMOR_BUILD_DIR) / "window_test-replay-grab.png");
+    }
+  }
+
+  // In the window the replay shows those frames again, writes the same lines, and stays on its last frame.
+  SessionSetup watching;
+  watching.arguments = {"--replay", recorded.string()};
+  watching.environment["XDG_DATA_HOME"] = (place.path() / "data").string();
+  GameSession game(watching);
+  const Window w = game.window();
+  const Sighting shot = game.wait_to_look_like(near_glaid, std::chrono::seconds(30));
+  EXPECT_TRUE(shot.shown) << "Glaid's shot never showed; nearest: " << shot.closest << "; " << shot.note;
+  const Sighting end = game.wait_to_look_like(last, std::chrono::seconds(30));
+  ASSERT_TRUE(end.shown) << "the last frame never showed; nearest: " << end.closest << "; " << end.note;
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(looks_like_one_of(grab(game.x(), w), last)) << "the last frame did not stay";
+  EXPECT_EQ(game.game_output(), played);
+  ASSERT_EQ(focus_on(game.x(), w), w);
+  game.keyboard().tap(kSpace, std::chrono::milliseconds(150));
+  expect_clean_end(game);
+  // Watching keeps nothing.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), std::filesystem::directory_iterator()), 1);
 }
 
 // The settings screen's controls: "Resolution" turns through the sizes, "Apply" takes the one shown.

@@ -179,7 +179,7 @@ TEST_P(InstalledCommandLine, AnswersWithoutOpeningAWindow) {
   EXPECT_EQ(end.err, c.err);
 }
 
-const std::string kUsage = "usage: brakmor [--help] [--version]\n";
+const std::string kUsage = "usage: brakmor [--help] [--version] [--record FILE | --replay FILE]\n";
 const CommandLineCase kCommandLines[] = {
     {"Version", {"--version"}, 0, std::string("brakmor ") + kVersion + "\n", ""},
     {"Help", {"--help"}, 0, kUsage + "Brakmor, a small", ""},

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string_view>
 
 #include "support/run_sim.h"
@@ -23,6 +24,14 @@ std::vector<Session> sessions() {
       // Key taps, the mute key and keys named by the keyboard: the replay keeps each as the game saw it.
       {"TapsTheMuteAndKeyboardKeys", "--seed 5 --fight Rak,Glaid",
        "4 M\n2 +M\n6 X +T\n12 key:H key:Left\n1 +T +X\n1 T +T\n30 X K Right\n3 +M H\n80 X K\n"},
+      // The pause: its menu by keys and by the mouse, the Controls page, the volume, and quitting the fight.
+      {"ThePauseAndItsMenu", "--seed 9 --fight Rumble,Rak --second",
+       "20 H X\n1 +Escape\n3\n1 +Down\n1\n1 +Return\n6\n1 +Escape\n1 +Down\n1 +Down\n1 +Right\n1 +Right\n"
+       "1 +Escape\n25 X K Left\n1 +Escape\n1 +Up\n2\n1 +Return\n10 @200,300\n"},
+      // What the window tells the game directly: the focus going, a seat's pad coming out and going in.
+      {"FocusAndPadSeats", "--seed 4 --fight Glaid,Rak",
+       "10 H\n1 unfocus\n5\n1 +Escape\n10 X\n1 seat1-filled\n5 X\n1 seat1-emptied\n8\n1 seat1-filled\n"
+       "1 +Escape\n20 H X\n1 seat2-filled seat1-emptied\n6\n"},
   };
   static const char* kPairings[] = {"Rumble,Rumble", "Rumble,Rak",   "Rumble,Glaid", "Rak,Rumble", "Rak,Rak",
                                     "Rak,Glaid",     "Glaid,Rumble", "Glaid,Rak",    "Glaid,Glaid"};
@@ -102,6 +111,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"BadDirective", "#! brakmor replay 1\n#! --seed 1\n3 H\n2 Jump\n",
                   "bad.replay:4: unknown word 'Jump'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Runs the game in `dir` with no display: a window it tried to open would fail the run.
+Result run_game(const std::filesystem::path& dir, const std::string& args) {
+  const std::string command = "cd '" + dir.string() + "' && env -u DISPLAY SDL_VIDEODRIVER=x11 '" BRAKMOR_GAME "' " +
+                              args + " > out.txt 2> err.txt";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+}
+
+// The window reads a replay with the runner's own reader, and refuses a bad one the same way, before it
+// opens.
+TEST_P(BrokenReplay, StopsTheWindowTooBeforeItOpens) {
+  std::ofstream(dir / "bad.replay") << GetParam().text;
+  const Result r = run_game(dir, "--replay bad.replay");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, std::string(GetParam().error) + "\n");
+  EXPECT_EQ(r.out, "");
+}
+
+// What only the runner can play: pads pressed by button. A key SDL does not know is refused up front.
+TEST_F(SimDir, TheWindowRefusesWhatItCannotPlay) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"#! brakmor replay 1\n#! --seed 1\n2 H\n1 plug1\n3 p1:a\n",
+       "bad.replay:4: pads by button play back only in brakmor-sim\n"},
+      {"#! brakmor replay 1\n#! --seed 1\n2 H\n1 key:NoSuchKey\n", "bad.replay:4: unknown key 'NoSuchKey'\n"},
+      {"", "bad.replay:1: not a replay: the first line must be '#! brakmor replay 1'\n"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir / "bad.replay") << c.text;
+    const Result r = run_game(dir, "--replay bad.replay");
+    EXPECT_EQ(r.status, 2) << c.text;
+    EXPECT_EQ(r.err, c.error);
+  }
+  const Result missing = run_game(dir, "--replay no-such.replay");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "no-such.replay:0: cannot read the file\n");
+  const Result unwritable = run_game(dir, "--record no-such-folder/session.replay");
+  EXPECT_EQ(unwritable.status, 2);
+  EXPECT_EQ(unwritable.err, "brakmor: cannot write the replay to no-such-folder/session.replay\n");
+  const Result both = run_game(dir, "--record a.replay --replay b.replay");
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err.substr(0, both.err.find('\n')), "brakmor: one option at a time");
+}
 
 TEST_F(SimDir, SynctestLeavesTheRunAsItWasAndRefusesBadDepths) {
   const std::string script = slurp(std::string(BRAKMOR_GOLDEN) + "/vs_computer.script");

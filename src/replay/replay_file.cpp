@@ -1,15 +1,14 @@
-#include "sim/replay.h"
+#include "replay/replay_file.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
-namespace brakmor::sim {
+namespace brakmor::replay {
 
 namespace {
 
 constexpr const char* kHeader = "#! brakmor replay ";
-constexpr const char* kKindNames[] = {"Rumble", "Rak", "Glaid"};
 
 std::vector<std::string> words_of(const std::string& text) {
   std::istringstream in(text);
@@ -21,7 +20,15 @@ std::vector<std::string> words_of(const std::string& text) {
 bool same(const Input& a, const Input& b) {
   return a.keys == b.keys && a.key_pressed == b.key_pressed && a.button_held == b.button_held &&
          a.button_pressed == b.button_pressed && a.pointer_x == b.pointer_x && a.pointer_y == b.pointer_y &&
-         a.close_requested == b.close_requested;
+         a.close_requested == b.close_requested && a.focus_lost == b.focus_lost && a.seat_emptied == b.seat_emptied &&
+         a.seat_filled == b.seat_filled;
+}
+
+// Something the window tells the game once: it belongs to the first tick of a line, so the line is one tick.
+bool once_only(const Input& in) {
+  const auto any = [](const auto& flags) { return std::ranges::find(flags, true) != flags.end(); };
+  return in.button_pressed || in.close_requested || in.focus_lost || any(in.key_pressed) || any(in.seat_emptied) ||
+         any(in.seat_filled);
 }
 
 }  // namespace
@@ -43,51 +50,38 @@ Replay read_replay(const std::string& file) {
     throw ReplayError(file, 2, "the second line must be '#! ' and the options of the run");
 
   Replay replay;
-  const std::vector<std::string> words = words_of(options.substr(3));
-  for (const std::string& w : words) {
-    if (w.rfind("--", 0) == 0 && w != "--seed" && w != "--size" && w != "--fight" && w != "--second")
-      throw ReplayError(file, 2, "a replay may only set --seed, --size, --fight and --second, not '" + w + "'");
-  }
   try {
-    replay.setup = parse_options(words);
-  } catch (const UsageError& e) {
+    replay.setup = parse_setup(words_of(options.substr(3)));
+  } catch (const SetupError& e) {
     throw ReplayError(file, 2, e.what());
   }
-  if (replay.setup.script != "-") throw ReplayError(file, 2, "unexpected word '" + replay.setup.script + "'");
 
   in.clear();
   in.seekg(0);
   try {
-    replay.script = parse_script(in);
-  } catch (const ScriptError& e) {
+    replay.script = sim::parse_script(in);
+  } catch (const sim::ScriptError& e) {
     throw ReplayError(file, e.line(), e.reason());
   }
   return replay;
 }
 
-std::string ReplayRecorder::text() const {
+std::string replay_text(const ReplaySetup& setup, const std::vector<Input>& inputs) {
   std::ostringstream out;
   out << kHeader << kReplayFormat << '\n';
-  out << "#! --seed " << setup_.seed;
-  const auto size = setup_.size.value_or(std::pair{1200, 800});
-  out << " --size " << size.first << 'x' << size.second;
-  if (setup_.fight) out << " --fight " << kKindNames[setup_.fight->first] << ',' << kKindNames[setup_.fight->second];
-  if (setup_.second) out << " --second";
-  out << '\n';
+  out << "#! " << setup_line(setup) << '\n';
 
   int pointer_x = 0, pointer_y = 0;
-  for (std::size_t i = 0; i < inputs_.size();) {
-    const Input& in = inputs_[i];
-    // A press, a key tap or a close request belongs to the first tick of a line, so it never spans more.
-    const bool tapped = std::ranges::find(in.key_pressed, true) != in.key_pressed.end();
+  for (std::size_t i = 0; i < inputs.size();) {
+    const Input& in = inputs[i];
     std::size_t run = 1;
-    if (!in.button_pressed && !in.close_requested && !tapped)
-      while (i + run < inputs_.size() && same(inputs_[i + run], in)) ++run;
+    if (!once_only(in))
+      while (i + run < inputs.size() && same(inputs[i + run], in)) ++run;
     out << run;
     for (std::size_t k = 0; k < kKeyCount; ++k)
-      if (in.keys[k]) out << ' ' << kKeyNames[k];
+      if (in.keys[k]) out << ' ' << sim::kKeyNames[k];
     for (std::size_t k = 0; k < kKeyCount; ++k)
-      if (in.key_pressed[k]) out << " +" << kKeyNames[k];
+      if (in.key_pressed[k]) out << " +" << sim::kKeyNames[k];
     if (in.pointer_x != pointer_x || in.pointer_y != pointer_y) {
       out << " @" << in.pointer_x << ',' << in.pointer_y;
       pointer_x = in.pointer_x;
@@ -96,6 +90,11 @@ std::string ReplayRecorder::text() const {
     if (in.button_held) out << " down";
     if (in.button_pressed) out << " tap";
     if (in.close_requested) out << " close";
+    if (in.focus_lost) out << " unfocus";
+    for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+      if (in.seat_emptied[seat]) out << " seat" << seat + 1 << "-emptied";
+      if (in.seat_filled[seat]) out << " seat" << seat + 1 << "-filled";
+    }
     out << '\n';
     i += run;
   }
@@ -108,4 +107,4 @@ bool ReplayRecorder::write(const std::string& file) const {
   return static_cast<bool>(out.flush());
 }
 
-}  // namespace brakmor::sim
+}  // namespace brakmor::replay

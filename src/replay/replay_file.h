@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/input.h"
-#include "sim/options.h"
+#include "replay/replay_setup.h"
 #include "sim/script.h"
 
-namespace brakmor::sim {
+namespace brakmor::replay {
 
 // A replay is a runner script with a two-line header: "#! brakmor replay 1", then "#! " and the
 // options that set the game up (--seed, --size, and --fight / --second for a fight started directly).
@@ -22,25 +22,30 @@ class ReplayError : public std::runtime_error {
 };
 
 struct Replay {
-  Options setup;  // only seed, size, fight and second are ever taken from a file
-  std::vector<Directive> script;
+  ReplaySetup setup;
+  std::vector<sim::Directive> script;
 };
 
 // Reads a replay. Its options line may only set the game up: a replay names no file to write.
 Replay read_replay(const std::string& file);
 
-// Collects the input of every tick and writes them as a replay, one directive per run of equal input.
+// The replay of a run set up by `setup` that took `inputs`, one directive per run of equal input.
+std::string replay_text(const ReplaySetup& setup, const std::vector<Input>& inputs);
+
+// Collects the input of every tick as the game took it, and writes them as a replay.
 class ReplayRecorder {
  public:
-  explicit ReplayRecorder(const Options& setup) : setup_(setup) {}
+  explicit ReplayRecorder(const ReplaySetup& setup) : setup_(setup) {}
   void add(const Input& input) { inputs_.push_back(input); }
-  std::string text() const;
+  const std::vector<Input>& inputs() const { return inputs_; }
+  const ReplaySetup& setup() const { return setup_; }
+  std::string text() const { return replay_text(setup_, inputs_); }
   // Writes the replay; false when the file cannot be written.
   bool write(const std::string& file) const;
 
  private:
-  Options setup_;
+  ReplaySetup setup_;
   std::vector<Input> inputs_;
 };
 
-}  // namespace brakmor::sim
+}  // namespace brakmor::replay

@@ -1,0 +1,92 @@
+#include "replay/replay_setup.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "fighter/fighter_state.h"
+
+namespace brakmor::replay {
+
+namespace {
+
+constexpr const char* kKindNames[] = {"Rumble", "Rak", "Glaid"};
+static_assert(kRosterRumble == 0 && kRosterRak == 1 && kRosterGlaid == 2);
+
+// The size every session starts at, written when a run never changed it.
+constexpr std::pair<int, int> kStartSize{1200, 800};
+
+int roster_index(const std::string& kind) {
+  for (int i = 0; i < 3; ++i)
+    if (kind == kKindNames[i]) return i;
+  throw SetupError("unknown fighter '" + kind + "' (Rumble, Rak or Glaid)");
+}
+
+}  // namespace
+
+unsigned seed_named(const std::string& text) {
+  unsigned value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    throw SetupError("--seed must be a whole number, not '" + text + "'");
+  return value;
+}
+
+std::pair<int, int> size_named(const std::string& text) {
+  if (text == "800x700") return {800, 700};
+  if (text == "1200x800") return {1200, 800};
+  if (text == "1600x900") return {1600, 900};
+  throw SetupError("--size must be 800x700, 1200x800 or 1600x900, not '" + text + "'");
+}
+
+std::pair<int, int> pairing_named(const std::string& text) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) throw SetupError("--fight takes KIND1,KIND2, not '" + text + "'");
+  return {roster_index(text.substr(0, comma)), roster_index(text.substr(comma + 1))};
+}
+
+const char* kind_name(int roster_index) { return kKindNames[roster_index]; }
+
+ReplaySetup parse_setup(const std::vector<std::string>& words) {
+  // Anything that would write a file or change more than the set-up is refused before a word is read.
+  for (const std::string& word : words)
+    if (word.starts_with("--") && word != "--seed" && word != "--size" && word != "--fight" && word != "--second")
+      throw SetupError("a replay may only set --seed, --size, --fight and --second, not '" + word + "'");
+  ReplaySetup setup;
+  std::string stray;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= words.size()) throw SetupError(word + " needs a value");
+      return words[++i];
+    };
+    if (word == "--seed") {
+      setup.seed = seed_named(value());
+    } else if (word == "--size") {
+      setup.size = size_named(value());
+    } else if (word == "--fight") {
+      setup.fight = pairing_named(value());
+    } else if (word == "--second") {
+      setup.second = true;
+    } else if (word.size() > 1 && word[0] == '-') {
+      throw SetupError("unknown option '" + word + "'");
+    } else if (!stray.empty()) {
+      throw SetupError("only one script, not '" + word + "' as well");
+    } else {
+      stray = word;
+    }
+  }
+  // A lone "-" reads as the runner's standard input, which is where a replay's directives come from anyway.
+  if (!stray.empty() && stray != "-") throw SetupError("unexpected word '" + stray + "'");
+  return setup;
+}
+
+std::string setup_line(const ReplaySetup& setup) {
+  std::ostringstream out;
+  const auto size = setup.size.value_or(kStartSize);
+  out << "--seed " << setup.seed << " --size " << size.first << 'x' << size.second;
+  if (setup.fight) out << " --fight " << kind_name(setup.fight->first) << ',' << kind_name(setup.fight->second);
+  if (setup.second) out << " --second";
+  return out.str();
+}
+
+}  // namespace brakmor::replay

@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brakmor::replay {
+
+// What sets a run up before its first tick, and so what a replay must carry to start where the recorded
+// run started: the dice's seed, the window size, and for a fight started directly the pairing and the
+// opponent type.
+struct ReplaySetup {
+  unsigned seed = 1;
+  std::optional<std::pair<int, int>> size;
+  std::optional<std::pair<int, int>> fight;  // roster indices of player one and the opponent
+  bool second = false;
+};
+
+// A set-up word that does not make sense; what() is the reason, as the runner's command line words it.
+class SetupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The words of the set-up, shared by the runner's command line and the replay's options line.
+unsigned seed_named(const std::string& text);
+std::pair<int, int> size_named(const std::string& text);     // 800x700, 1200x800 or 1600x900
+std::pair<int, int> pairing_named(const std::string& text);  // KIND1,KIND2
+const char* kind_name(int roster_index);
+
+// The options line of a replay: only --seed, --size, --fight and --second.
+ReplaySetup parse_setup(const std::vector<std::string>& words);
+
+// The options line that gives back `setup`: --seed and --size always, --fight and --second when set.
+std::string setup_line(const ReplaySetup& setup);
+
+}  // namespace brakmor::replay

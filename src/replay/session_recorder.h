@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "igra/game_state.h"
+#include "replay/replay_file.h"
+
+namespace brakmor::replay {
+
+// Records a session in the window tick by tick, as the game took each tick's input, and remembers where
+// its last fight ended: a kept replay holds the session up to there, since a replay must start where its
+// header can put the game (the session's start) and the ticks after the last fight show no fight.
+class SessionRecorder {
+ public:
+  explicit SessionRecorder(const ReplaySetup& setup) : recorder_(setup) {}
+
+  // After every tick, with the game's state as that tick left it.
+  void after_tick(const GameState& state);
+
+  bool had_fight() const { return fight_end_ > 0; }
+  // The whole session.
+  std::string whole_text() const { return recorder_.text(); }
+  // The session from its start to the tick that left its last fight (or the last tick, when the session
+  // ended during it); empty when there was no fight.
+  std::string fights_text() const;
+  std::size_t ticks() const { return recorder_.inputs().size(); }
+
+ private:
+  ReplayRecorder recorder_;
+  bool on_fight_ = false;      // the fight screen was current after the last tick
+  std::size_t fight_end_ = 0;  // ticks up to the end of the last fight seen so far
+};
+
+// When a session in the window ends: the whole of it to `record_file` when one was asked for (empty:
+// none), and its fights among the kept replays in `kept_folder`. Each file that cannot be written costs
+// one line on `err`; false when the asked-for file could not be written.
+bool save_session(const SessionRecorder& session, const std::string& record_file,
+                  const std::filesystem::path& kept_folder, std::time_t now, std::ostream& err);
+
+}  // namespace brakmor::replay

@@ -1,0 +1,219 @@
+// The window's own replay path, headless: a session recorded as the window records it plays back under
+// the runner with the same trace, its fights are kept by the keeping rules, and `brakmor --replay` refuses
+// a bad file before any window opens.
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+
+#include "common/output.h"
+#include "common/random.h"
+#include "fighter/gallery.h"
+#include "igra/command_line.h"
+#include "igra/game.h"
+#include "platform/offscreen_frontend.h"
+#include "platform/sdl_session.h"
+#include "replay/kept_replays.h"
+#include "replay/replay_playback.h"
+#include "replay/session_recorder.h"
+#include "support/run_sim.h"
+
+namespace brakmor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoOutput final : public Output {
+ public:
+  void line(const std::string&) override {}
+};
+
+// The files in a folder, by name.
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::ranges::sort(names);
+  return names;
+}
+
+// A session in the window, as main() runs it, with the player's input replaced by `script`: the game
+// ticks through the window's playback, the session recorder hears every tick, and the session is
+// saved when it ends.
+void play_window_session(unsigned seed, const std::string& script, const fs::path& record, const fs::path& kept,
+                         std::time_t now, std::ostream& err) {
+  static SdlSession sdl;
+  static const Galleries galleries = load_galleries("sprites");
+  std::istringstream in(script);
+  const std::vector<sim::Directive> directives = sim::parse_script(in);
+  OffscreenFrontend window;
+  replay::ReplayPlayback playback(window, directives);
+  SeededRandom random(seed);
+  NoOutput output;
+  Game game(galleries, {playback, random, output, "sprites"});
+  replay::SessionRecorder session({seed, std::pair{game.state().width, game.state().height}, {}, false});
+  game.run([&] {
+    session.after_tick(game.state());
+    return playback.has_next();
+  });
+  replay::save_session(session, record.string(), kept, now, err);
+}
+
+std::vector<nlohmann::json> lines_of(const fs::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+struct WindowSession {
+  const char* name;
+  unsigned seed;
+  const char* script;
+};
+
+class WindowSessionReplay : public SimDir, public ::testing::WithParamInterface<WindowSession> {};
+
+// The recorded session plays back headless as the session ran; the kept one is the session up to the
+// tick that left its last fight, and plays back as that part of it.
+TEST_P(WindowSessionReplay, PlaysBackHeadlessAndKeepsTheFights) {
+  const WindowSession& s = GetParam();
+  std::ostringstream err;
+  play_window_session(s.seed, s.script, dir / "whole.replay", dir / "kept", 1'800'000'000, err);
+  EXPECT_EQ(err.str(), "");
+
+  const Result direct = run_sim(dir, "--seed " + std::to_string(s.seed) + " --trace direct.jsonl", s.script);
+  ASSERT_EQ(direct.status, 0) << direct.err;
+  const Result whole = run_sim(dir, "--replay whole.replay --trace whole.jsonl", "");
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(whole.out, direct.out);
+  const std::string expected = slurp(dir / "direct.jsonl");
+  EXPECT_GT(expected.size(), 1000u);
+  EXPECT_EQ(slurp(dir / "whole.jsonl"), expected);
+
+  // Where the last fight was left, read from the direct run: the last tick on the fight screen before
+  // or after it.
+  const std::vector<nlohmann::json> ticks = lines_of(dir / "direct.jsonl");
+  std::size_t fight_end = 0;
+  for (std::size_t i = 0; i < ticks.size(); ++i)
+    if (ticks[i]["current"] == kFightScreen || (i > 0 && ticks[i - 1]["current"] == kFightScreen)) fight_end = i + 1;
+  ASSERT_GT(fight_end, 0u);
+  ASSERT_LT(fight_end, ticks.size()) << "the session should go on after its last fight";
+
+  const std::vector<std::string> kept = names_in(dir / "kept");
+  ASSERT_EQ(kept, std::vector<std::string>{"2027-01-15T08-00-00.brakmor-replay"});
+  fs::copy_file(dir / "kept" / kept[0], dir / "kept.replay");
+  const Result fights = run_sim(dir, "--replay kept.replay --trace kept.jsonl", "");
+  ASSERT_EQ(fights.status, 0) << fights.err;
+  const std::vector<nlohmann::json> kept_ticks = lines_of(dir / "kept.jsonl");
+  ASSERT_EQ(kept_ticks.size(), fight_end);
+  EXPECT_EQ(kept_ticks, std::vector<nlohmann::json>(ticks.begin(), ticks.begin() + fight_end));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, WindowSessionReplay,
+    ::testing::Values(
+        // Against the computer, quit through the pause menu, then the menus again.
+        WindowSession{"QuitThroughThePause", 21,
+                      "1 @200,300 down\n1 @600,720\n1 down\n20 H\n30 X\n1 +Escape\n3\n1 +Up\n2\n1 +Return\n"
+                      "30 @300,300\n"},
+        // Two fights, the second a two-player one: the kept replay holds both, up to the end of the last.
+        WindowSession{"TwoFightsTheLastAgainstASecondPlayer", 8,
+                      "1 @200,300 down\n1 @600,720\n1 down\n40 H X\n1 +Escape\n1 +Up\n1 +Return\n5\n"
+                      "1 @200,300 down\n1\n2 @1060,200 tap\n1\n1 @600,720 down\n30 F X\n20 H K Left\n"
+                      "1 +Escape\n1 +Up\n1 +Return\n12 @250,250\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SimDir, ASessionWithoutAFightIsNotKept) {
+  std::ostringstream err;
+  play_window_session(3, "1 @200,300 down\n1\n2 @1060,200 tap\n20\n", dir / "whole.replay", dir / "kept", 0, err);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_TRUE(fs::exists(dir / "whole.replay"));
+  EXPECT_FALSE(fs::exists(dir / "kept"));
+}
+
+class KeptReplays : public SimDir {};
+
+TEST_F(KeptReplays, TheFolderIsMadeAndNamesSortByTime) {
+  const fs::path folder = dir / "data" / "brakmor" / "replays";
+  const std::time_t when = 1'797'000'000;  // 2026-12-11T14-40-00 UTC
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(replay::keep_replay(folder, "text " + std::to_string(i), when), std::nullopt);
+  ASSERT_EQ(replay::keep_replay(folder, "later", when + 1), std::nullopt);
+  const std::vector<std::string> expected = {
+      "2026-12-11T14-40-00.brakmor-replay", "2026-12-11T14-40-00_02.brakmor-replay",
+      "2026-12-11T14-40-00_03.brakmor-replay", "2026-12-11T14-40-01.brakmor-replay"};
+  EXPECT_EQ(names_in(folder), expected);
+  EXPECT_EQ(slurp(folder / expected[2]), "text 2");
+  EXPECT_EQ(slurp(folder / expected[3]), "later");
+  for (const std::string& name : expected) EXPECT_TRUE(replay::is_kept_replay_name(name)) << name;
+}
+
+TEST_F(KeptReplays, OnlyTheNewestTwentyOfOurOwnStay) {
+  const fs::path folder = dir / "replays";
+  fs::create_directories(folder / "2026-01-01T00-00-00.brakmor-replay");  // a folder, not ours to remove
+  const std::vector<std::string> foreign = {"notes.txt", "2026-01-01T00-00-01.brakmor-replay.bak",
+                                            "x2026-01-01T00-00-02.brakmor-replay", "2026-01-01T00-00-03.replay"};
+  for (const std::string& name : foreign) std::ofstream(folder / name) << "mine";
+  const std::time_t start = 1'797'000'000;
+  for (int i = 0; i < 25; ++i) ASSERT_EQ(replay::keep_replay(folder, std::to_string(i), start + 60 * i), std::nullopt);
+
+  std::vector<std::string> ours;
+  for (const std::string& name : names_in(folder))
+    if (replay::is_kept_replay_name(name) && fs::is_regular_file(folder / name)) ours.push_back(name);
+  ASSERT_EQ(ours.size(), 20u);
+  EXPECT_EQ(ours.front(), replay::kept_replay_name(start + 60 * 5, 1));  // the five oldest went
+  EXPECT_EQ(slurp(folder / ours.back()), "24");
+  for (const std::string& name : foreign) EXPECT_EQ(slurp(folder / name), "mine") << name;
+  EXPECT_TRUE(fs::is_directory(folder / "2026-01-01T00-00-00.brakmor-replay"));
+  for (const char* name :
+       {"notes.txt", "2026-12-11T14-40-00.brakmor-replay.XXXXXX", "2026-12-11T14-40-00.brakmor-replay.",
+        "2026-12-11T14-40-00_2.brakmor-replay", "2026-12-11 13-20-00.brakmor-replay"})
+    EXPECT_FALSE(replay::is_kept_replay_name(name)) << name;
+}
+
+TEST_F(KeptReplays, AFolderThatCannotBeMadeCostsOneLineAndNothingElse) {
+  std::ofstream(dir / "data") << "a file where the folder would go";
+  std::ostringstream err;
+  play_window_session(21, "1 @200,300 down\n1 @600,720\n1 down\n20 H\n", "", dir / "data" / "brakmor" / "replays", 0,
+                      err);
+  const std::string said = err.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(
+      said.rfind("brakmor: cannot keep this session's replay: cannot make the folder " + (dir / "data").string(), 0),
+      0u)
+      << said;
+}
+
+TEST_F(KeptReplays, LiveUnderXdgDataHomeElseUnderHome) {
+  const std::string old_data = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  const std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_DATA_HOME", "/tmp/somewhere", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(replay::standard_replays_folder(), fs::path("/tmp/somewhere/brakmor/replays"));
+  setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: as if unset
+  EXPECT_EQ(replay::standard_replays_folder(), fs::path("/home/player/.local/share/brakmor/replays"));
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(replay::standard_replays_folder(), fs::path("/home/player/.local/share/brakmor/replays"));
+  old_data.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", old_data.c_str(), 1);
+  old_home.empty() ? unsetenv("HOME") : setenv("HOME", old_home.c_str(), 1);
+}
+
+// The README's Replays section says where the kept replays are and how many, and lists the options as
+// --help prints the replay ones.
+TEST(ReplaysReadme, SaysWhereReplaysAreKeptAndListsTheOptions) {
+  const std::string readme = slurp(std::string(BRAKMOR_SOURCE) + "/README.md");
+  const auto start = readme.find("\n### Replays\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::string section = readme.substr(start, readme.find("\n## ", start) - start);
+  for (const char* said : {"`$XDG_DATA_HOME/brakmor/replays/`", "`~/.local/share/brakmor/replays/`",
+                           "Only the newest\n  20 are kept", "`brakmor --record FILE`", "`brakmor --replay FILE`"})
+    EXPECT_NE(section.find(said), std::string::npos) << said;
+  std::istringstream help(game_help());
+  for (std::string line; std::getline(help, line);) {
+    const bool about_replays = line.find("--record") != std::string::npos || line.find("--replay") != std::string::npos;
+    if (line.starts_with("  -") && about_replays) {
+      EXPECT_NE(section.find("  " + line + "\n"), std::string::npos) << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brakmor::test
