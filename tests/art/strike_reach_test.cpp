@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -289,7 +290,9 @@ class ContactSheets : public StrikeReach {
  protected:
   static void SetUpTestSuite() {
     StrikeReach::SetUpTestSuite();
-    dir_ = new std::filesystem::path(generated_dir().parent_path() / (generated_dir().filename().string() + "-sheets"));
+    // A folder of this process's own: ctest runs each test in a process of its own, side by side.
+    dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                     ("brakmor-sheets-test-" + std::to_string(getpid())));
     write_contact_sheets(dir_->string());
   }
   static void TearDownTestSuite() {
