@@ -38,32 +38,36 @@ void draw_number(cairo_t* cr, double x, double y, int n) {
   cairo_stroke(cr);
 }
 
-// A frame the game shows on a strike tick: a red frame round it and the strike point as a target,
-// green where it lands facing right and blue where the left-facing strike lands before the mirror.
-void mark_strike(cairo_t* cr, double x, double y, double w, double h, const StrikeSight& sight) {
-  cairo_set_source_rgb(cr, 0.85, 0.05, 0.05);
+// A frame that can be on screen on a strike tick: a red frame round it and each way's strike point as a
+// target, green where it lands facing right and blue where the left-facing strike lands before the mirror.
+void mark_strike(cairo_t* cr, double x, double y, double w, double h, const std::vector<StrikeSight>& ways) {
+  set_rgb(cr, StrikeFrameColour);
   cairo_set_line_width(cr, 4);
   cairo_rectangle(cr, x + 3, y + 2, w - 6, h - 5);
   cairo_stroke(cr);
-  const std::pair<Point, Rgb> points[] = {{sight.right, {0.1, 0.95, 0.2}}, {sight.left, {0.1, 0.45, 1.0}}};
-  for (const auto& [p, colour] : points) {
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    set_rgb(cr, colour);
-    cairo_set_line_width(cr, 4);
-    cairo_arc(cr, x + p.x, y + p.y, 10, 0, 2 * M_PI);
-    cairo_move_to(cr, x + p.x - 15, y + p.y);
-    cairo_line_to(cr, x + p.x + 15, y + p.y);
-    cairo_move_to(cr, x + p.x, y + p.y - 15);
-    cairo_line_to(cr, x + p.x, y + p.y + 15);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+  for (const StrikeSight& sight : ways) {
+    const std::pair<Point, Rgb> points[] = {{sight.right, RightStrikeColour}, {sight.left, LeftStrikeColour}};
+    for (const auto& [p, colour] : points) {
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      set_rgb(cr, colour);
+      cairo_set_line_width(cr, 4);
+      cairo_arc(cr, x + p.x, y + p.y, 10, 0, 2 * M_PI);
+      cairo_move_to(cr, x + p.x - 15, y + p.y);
+      cairo_line_to(cr, x + p.x + 15, y + p.y);
+      cairo_move_to(cr, x + p.x, y + p.y - 15);
+      cairo_line_to(cr, x + p.x, y + p.y + 15);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
   }
 }
 
+constexpr int LabelHeight = 24;  // the file number's strip over each row
+
 void write_kind_sheet(const FighterArt& art, const fs::path& root) {
-  const int w = art.layout.frame_width, h = art.layout.frame_height, label = 24;
+  const int w = art.layout.frame_width, h = art.layout.frame_height, label = LabelHeight;
   const auto blocks = plan_blocks(art.layout);
   int columns = 0;
   for (const auto& b : blocks) columns = std::max(columns, b.length);
@@ -71,10 +75,11 @@ void write_kind_sheet(const FighterArt& art, const fs::path& root) {
   cairo_t* cr = sheet.cr();
   cairo_set_source_rgb(cr, 0.55, 0.6, 0.65);
   cairo_paint(cr);
-  int row = 0;
   for (const auto& b : blocks) {
+    const std::vector<StrikeSight> sights = strike_sights(*art.kind, art.layout, b.pose);
     for (int i = 0; i < b.length; ++i) {
-      const double x = i * w, y = row * (h + label);
+      const SheetCell cell = sheet_cell(art.layout, b.pose, i);
+      const double x = cell.x, y = cell.y - label;
       cairo_set_source_rgb(cr, 0.75, 0.78, 0.8);
       cairo_rectangle(cr, x + 1, y + label, w - 2, h - 1);
       cairo_fill(cr);
@@ -95,14 +100,13 @@ void write_kind_sheet(const FighterArt& art, const fs::path& root) {
       }
       cairo_set_source_rgb(cr, 0, 0, 0);
       draw_number(cr, x + 6, y + 4, b.first_file + i);
-      if (b.pose == Pose::GroundAttack || b.pose == Pose::AirAttack) {
-        const StrikeSight sight = strike_sight(*art.kind, art.layout, b.pose);
-        if (sight.shown.count(i)) mark_strike(cr, x, y + label, w, h, sight);
-      }
+      std::vector<StrikeSight> ways;
+      for (const StrikeSight& way : sights)
+        if (way.shown.count(i)) ways.push_back(way);
+      if (!ways.empty()) mark_strike(cr, x, y + label, w, h, ways);
     }
-    ++row;
   }
-  sheet.save_png((root / ("sheet_" + std::string(art.layout.folder) + ".png")).string());
+  sheet.save_png((root / sheet_file(art.layout)).string());
 }
 
 // Backgrounds at 0.4 scale, the small pictures larger, on a checkerboard that shows transparency.
@@ -134,6 +138,14 @@ void write_flat_sheet(const fs::path& root) {
   sheet.save_png((root / "sheet_pictures.png").string());
 }
 }  // namespace
+
+std::string sheet_file(const GalleryLayout& layout) { return "sheet_" + std::string(layout.folder) + ".png"; }
+
+SheetCell sheet_cell(const GalleryLayout& layout, Pose pose, int picture) {
+  std::size_t row = 0;
+  while (row + 1 < layout.blocks.size() && layout.blocks[row].pose != pose) ++row;
+  return {picture * layout.frame_width, static_cast<int>(row) * (layout.frame_height + LabelHeight) + LabelHeight};
+}
 
 void write_contact_sheets(const std::string& dir) {
   const fs::path root(dir);

@@ -1,6 +1,9 @@
 #include "art/strike_plan.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "fighter/jump_rules.h"
 
 namespace brakmor::art {
 
@@ -37,27 +40,85 @@ void air_shown(const FrameCycle& cycle, const StrikeRule& rule, int block_first,
     before = frame;
   }
 }
+// Every picture of a block that a pair of cycles (facing right, facing left) shows, however long it runs.
+std::set<int> cycle_shown(const FrameCycle& right, const FrameCycle& left, int block_first, int length) {
+  std::set<int> shown;
+  const std::pair<const FrameCycle*, int> facings[] = {{&right, block_first}, {&left, block_first + length}};
+  for (const auto& [cycle, first] : facings) {
+    int counter = cycle->start;
+    for (int tick = 0; tick < Ticks; ++tick) shown.insert(step_cycle(counter, *cycle) - first);
+  }
+  return shown;
+}
+
+// The strike point of a rule on a picture drawn `lift` px below the place the strike is counted from.
+StrikeSight sighted(const StrikeRule& rule, const GalleryLayout& layout, double lift, std::set<int> shown) {
+  StrikeSight sight;
+  sight.shown = std::move(shown);
+  sight.right = {double(rule.right_dx), rule.dy - lift};
+  sight.left = {double(layout.frame_width - 1 - rule.left_dx), rule.dy - lift};
+  return sight;
+}
 }  // namespace
 
 StrikeSight strike_sight(const FighterKind& kind, const GalleryLayout& layout, Pose pose) {
   const int first = layout.first_index(pose), length = layout.length(pose);
   const FrameCycles& c = kind.cycles;
-  StrikeSight sight;
+  std::set<int> shown;
   const StrikeRule* rule = nullptr;
   if (pose == Pose::GroundAttack) {
     rule = &kind.ground_strike;
-    ground_shown(c.ground_attack_right, c.restarts_ground_attack, *rule, first, sight.shown);
-    ground_shown(c.ground_attack_left, c.restarts_ground_attack, *rule, first + length, sight.shown);
+    ground_shown(c.ground_attack_right, c.restarts_ground_attack, *rule, first, shown);
+    ground_shown(c.ground_attack_left, c.restarts_ground_attack, *rule, first + length, shown);
   } else if (pose == Pose::AirAttack) {
     rule = &kind.air_strike;
-    air_shown(c.air_attack_right, *rule, first, sight.shown);
-    air_shown(c.air_attack_left, *rule, first + length, sight.shown);
+    air_shown(c.air_attack_right, *rule, first, shown);
+    air_shown(c.air_attack_left, *rule, first + length, shown);
   } else {
     throw std::logic_error("only the attack poses strike");
   }
-  sight.right = {double(rule->right_dx), double(rule->dy)};
-  sight.left = {double(layout.frame_width - 1 - rule->left_dx), double(rule->dy)};
-  return sight;
+  return sighted(*rule, layout, 0, std::move(shown));
+}
+
+std::vector<StrikeSight> strike_sights(const FighterKind& kind, const GalleryLayout& layout, Pose pose) {
+  const FrameCycles& c = kind.cycles;
+  const int first = layout.first_index(pose), length = layout.length(pose);
+  std::vector<StrikeSight> ways;
+  const auto add = [&](const StrikeRule& rule, double lift, std::set<int> shown) {
+    if (!shown.empty()) ways.push_back(sighted(rule, layout, lift, std::move(shown)));
+  };
+  // The strike counter of a ground hold starts from 0 with every hold; the air strike counter carries over
+  // from jump to jump, so any air-attack tick, a jump's first among them, may be a strike.
+  const bool hold_starts_striking = strikes(kind.ground_strike, 1);
+  switch (pose) {
+    case Pose::GroundAttack:
+      ways.push_back(strike_sight(kind, layout, pose));
+      add(kind.air_strike, kLandingSpeedD, cycle_shown(c.ground_attack_right, c.ground_attack_left, first, length));
+      break;
+    case Pose::AirAttack:
+      ways.push_back(strike_sight(kind, layout, pose));
+      break;
+    case Pose::Idle:
+    case Pose::Walk: {
+      const bool idle = pose == Pose::Idle;
+      const std::set<int> shown = idle ? cycle_shown(c.idle_right, c.idle_left, first, length)
+                                       : cycle_shown(c.walk_right, c.walk_left, first, length);
+      if (hold_starts_striking) add(kind.ground_strike, 0, shown);
+      add(kind.air_strike, kLandingSpeedD, shown);
+      // A jump on the fight's very first tick rises by the kind's own first speed, from the stance the
+      // fighter was built with; its air strike counter is then at its start.
+      if (idle && strikes(kind.air_strike, 1) && kind.speedD != kLandingSpeedD) {
+        int right = c.idle_right.start, left = c.idle_left.start;
+        add(kind.air_strike, kind.speedD,
+            {step_cycle(right, c.idle_right) - first, step_cycle(left, c.idle_left) - first - length});
+      }
+      break;
+    }
+    case Pose::Jump:
+      add(kind.air_strike, 0, {c.jump_right - first, c.jump_left - first - length});
+      break;
+  }
+  return ways;
 }
 
 Point rifle_overlay(const FighterKind& kind) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <set>
+#include <vector>
 
 #include "art/skeleton.h"
 #include "fighter/fighter_kind.h"
@@ -19,6 +20,14 @@ struct StrikeSight {
 
 // For Glaid in the air the strike point is where the shot leaves the rifle (its first tick).
 StrikeSight strike_sight(const FighterKind& kind, const GalleryLayout& layout, Pose pose);
+
+// Every way a strike tick can show pictures of one pose's block, each with where the strike lands on them then
+// (for the contact sheets): a held attack on its own frames; a hold's first tick on the stance or the walk
+// chosen the tick before; a jump's first tick on the stance, the walk or the ground attack it was taken from,
+// with the air strike point raised by the jump's first lift; an attack begun in flight on the jump's picture.
+// Air strikes are shown where they land from the fighter's place on the strike tick, as held attacks are, and
+// for a fighter that does not steer on the strike tick.
+std::vector<StrikeSight> strike_sights(const FighterKind& kind, const GalleryLayout& layout, Pose pose);
 
 // Where the game lays Glaid's rifle picture over its aiming frames, facing right.
 Point rifle_overlay(const FighterKind& kind);

@@ -2,13 +2,12 @@
 
 #include "fighter/fighter.h"
 #include "fighter/fighter_kind.h"
+#include "fighter/jump_rules.h"
 
 namespace brakmor {
 
 namespace {
 
-// Every landing leaves the fighter ready for a full jump, whatever kind it is.
-constexpr double kLandingSpeedD = 30;
 // A held jump input brakes the rise gently; without it the fighter falls faster.
 constexpr double kHeldJumpBrake = 3.5;
 constexpr double kFallBrake = 6;

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Glaid_code/Glaid.h"
 #include "Glaid_code/loading_of_picters_Glaid.h"
+#include "Rak_code/Rak.h"
 #include "Rak_code/loading_of_picters_Rak.h"
+#include "Rumble_code/Rumble.h"
 #include "Rumble_code/loading_of_picters_Rumble.h"
+#include "art/contact_sheets.h"
 #include "art/generated_pictures.h"
 #include "common/output.h"
 #include "common/random.h"
@@ -277,6 +283,122 @@ TEST_F(StrikeReach, TheStanceAndTheWalkOnScreenAsAHoldStartsReachTheStrikePointT
   for (const auto& [name, measures] : starts) expect_within(name, measures, kReach);
   for (const auto& [name, measures] : under_rifle)
     std::printf("%-30s %s (out of reach: under the game's rifle)\n", name.c_str(), span_of(measures).c_str());
+}
+
+// The contact sheets, drawn once into a folder of their own.
+class ContactSheets : public StrikeReach {
+ protected:
+  static void SetUpTestSuite() {
+    StrikeReach::SetUpTestSuite();
+    // A folder of this process's own: ctest runs each test in a process of its own, side by side.
+    dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                     ("brakmor-sheets-test-" + std::to_string(getpid())));
+    write_contact_sheets(dir_->string());
+  }
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    std::filesystem::remove_all(*dir_, ignored);
+    delete dir_;
+    StrikeReach::TearDownTestSuite();
+  }
+  static SurfacePtr sheet(const GalleryLayout& layout) { return load_argb(*dir_ / sheet_file(layout)); }
+  static inline std::filesystem::path* dir_ = nullptr;
+};
+
+bool looks(uint32_t p, Rgb c) {
+  const int want[3] = {int(c.r * 255), int(c.g * 255), int(c.b * 255)};
+  const int got[3] = {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(want[i] - got[i]) > 30) return false;
+  return true;
+}
+
+// The share of the red frame's middle line round a picture's cell that shows the marking red.
+double framed_share(const SDL_Surface* sheet, const GalleryLayout& layout, SheetCell cell) {
+  const int x0 = cell.x + 3, x1 = cell.x + layout.frame_width - 4;
+  const int y0 = cell.y + 2, y1 = cell.y + layout.frame_height - 4;
+  int red = 0, all = 0;
+  for (int x = x0; x <= x1; ++x)
+    for (int y : {y0, y1}) red += looks(pixel(sheet, x, y), StrikeFrameColour), ++all;
+  for (int y = y0; y <= y1; ++y)
+    for (int x : {x0, x1}) red += looks(pixel(sheet, x, y), StrikeFrameColour), ++all;
+  return double(red) / all;
+}
+
+// A target is drawn at a point of a cell: its centre and its arms, clear of the ring, show a target colour.
+bool target_at(const SDL_Surface* sheet, SheetCell cell, int px, int py) {
+  const std::pair<int, int> spots[] = {{0, 0}, {13, 0}, {-14, 0}, {0, 13}, {0, -14}};
+  for (const auto& [dx, dy] : spots) {
+    const uint32_t p = pixel(sheet, cell.x + px + dx, cell.y + py + dy);
+    if (!looks(p, RightStrikeColour) && !looks(p, LeftStrikeColour)) return false;
+  }
+  return true;
+}
+
+const FighterKind& kind_of(int roster) { return roster == kRosterRumble ? Rumble : roster == kRosterRak ? Rak : Glaid; }
+
+// Every frame the game shows on a strike tick as a hold or a jump starts from the stance, the walk or a
+// ground attack (measured in the running game) is framed in red on the sheet, with a target where the game
+// counts the strike relative to that frame; held ground attacks too. Facing left, the frame on screen is the
+// mirror of a sheet picture, so the strike lands at the mirrored column.
+TEST_F(ContactSheets, MarkEveryFrameOnScreenOnAStrikeTickWithTheStrikePointTheGameCounts) {
+  const std::pair<int, int> pairings[] = {
+      {kRosterRak, kRosterGlaid}, {kRosterGlaid, kRosterRumble}, {kRosterRumble, kRosterRak}};
+  std::map<std::string, int> checked;
+  for (const auto& [one, two] : pairings) {
+    const FighterKind* kinds[2] = {&kind_of(one), &kind_of(two)};
+    SurfacePtr sheets[2] = {sheet(layout_of(*kinds[0])), sheet(layout_of(*kinds[1]))};
+    ASSERT_TRUE(sheets[0] && sheets[1]);
+    for (Where where : {Where::Ground, Where::Air})
+      for (Before before : {Before::Nothing, Before::Stand, Before::Walk, Before::Attack}) {
+        if (before == Before::Attack && where == Where::Ground) continue;
+        for (int ticks = 1; ticks <= (before == Before::Nothing ? 1 : before == Before::Walk ? 8 : 14); ++ticks) {
+          const Strikes run = run_fight(*galleries_, {one, two, where, before, ticks}, ticks + 30);
+          for (int side = 0; side < 2; ++side) {
+            const GalleryLayout& layout = layout_of(*kinds[side]);
+            std::vector<Measure> seen = side == 0 ? run.right_start : run.left_start;
+            const auto& rifle = side == 0 ? run.right_under_rifle : run.left_under_rifle;
+            seen.insert(seen.end(), rifle.begin(), rifle.end());
+            if (where == Where::Ground) {  // a held ground attack strikes where it stands
+              const auto& held = side == 0 ? run.right : run.left;
+              seen.insert(seen.end(), held.begin(), held.end());
+            }
+            for (const Measure& m : seen) {
+              for (const PoseBlock& b : layout.blocks) {
+                const int first = layout.first_index(b.pose);
+                if (m.frame < first || m.frame >= first + 2 * b.length) continue;
+                const bool mirrored = m.frame >= first + b.length;
+                const int picture = m.frame - first - (mirrored ? b.length : 0);
+                const int px = mirrored ? layout.frame_width - 1 - m.dx : m.dx;
+                const SheetCell cell = sheet_cell(layout, b.pose, picture);
+                const std::string what = std::string(kinds[side]->name) + " frame " + std::to_string(m.frame) +
+                                         " (tick " + std::to_string(m.tick) + ")";
+                EXPECT_GE(framed_share(sheets[side].get(), layout, cell), 0.9) << what << ": not framed in red";
+                // A point beyond the picture (Rumble's, facing left) cannot be drawn on it.
+                if (px >= 0 && px < layout.frame_width && m.dy >= 0 && m.dy < layout.frame_height) {
+                  EXPECT_TRUE(target_at(sheets[side].get(), cell, px, m.dy))
+                      << what << ": no target at " << px << "," << m.dy;
+                }
+                ++checked[std::string(kinds[side]->name) + (b.pose == Pose::Idle   ? " stance"
+                                                            : b.pose == Pose::Walk ? " walk"
+                                                                                   : " ground attack")];
+              }
+            }
+          }
+        }
+      }
+  }
+  for (const char* kind : {"Rumble", "Rak", "Glaid"})
+    for (const char* pose : {" stance", " walk", " ground attack"})
+      EXPECT_GT(checked[std::string(kind) + pose], 0) << kind << pose << ": no strike tick seen on it";
+}
+
+// A picture no cycle ever shows carries no mark: Rumble's air-attack cycles leave out its first picture.
+TEST_F(ContactSheets, LeaveAPictureNeverOnScreenOnAStrikeTickUnmarked) {
+  SurfacePtr rumble = sheet(GaleryRumble);
+  ASSERT_TRUE(rumble);
+  EXPECT_LT(framed_share(rumble.get(), GaleryRumble, sheet_cell(GaleryRumble, Pose::AirAttack, 0)), 0.1);
+  EXPECT_GE(framed_share(rumble.get(), GaleryRumble, sheet_cell(GaleryRumble, Pose::AirAttack, 1)), 0.9);
 }
 
 }  // namespace
