@@ -8,6 +8,8 @@
 #include "igra/command_line.h"
 #include "igra/game.h"
 #include "install_layout.h"
+#include "online_game/online_play.h"
+#include "online_game/relay_frontend.h"
 #include "platform/data_dirs.h"
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
@@ -19,14 +21,22 @@
 
 int main(int argc, char** argv) {
   using namespace brakmor;
+  OnlineAddress online_address;
+  bool online = false, hosting = false;
   try {
-    switch (parse_command_line(std::vector<std::string>(argv + 1, argv + argc))) {
+    switch (parse_command_line(std::vector<std::string>(argv + 1, argv + argc), &online_address)) {
       case GameCommand::Help:
         std::cout << game_help();
         return 0;
       case GameCommand::Version:
         std::cout << "brakmor " << kVersion << '\n';
         return 0;
+      case GameCommand::Host:
+        online = hosting = true;
+        break;
+      case GameCommand::Join:
+        online = true;
+        break;
       case GameCommand::Play:
         break;
     }
@@ -44,15 +54,32 @@ int main(int argc, char** argv) {
     const Galleries galleries = load_galleries(data.sprites());
     WindowFrontend window(settings.settings().keys, settings.settings().fullscreen,
                           [&](bool fullscreen) { settings.change([&](Settings& s) { s.fullscreen = fullscreen; }); });
-    SeededRandom random(std::random_device{}());
-    StreamOutput output(std::cout);
+    const std::uint32_t seed = std::random_device{}();
+    SeededRandom random(seed);
+    StreamOutput stdout_lines(std::cout);
+    // Online, a fight's lines are written as its ticks are confirmed; offline they pass straight through.
+    online::HeldOutput output(stdout_lines);
+    // Online, the session decides when a fight's tick runs and with which keys.
+    online::RelayFrontend relay(window);
     // No device or no sound files: one line on standard error, and the game plays on in silence.
     MixerPlayer mixer(data.in("sounds"), std::cerr);
     // M and the pause menu's volumes are kept in the settings file, as the fullscreen switch is.
     KeptAudio sound(mixer, settings);
-    Game game(galleries, {window, random, output, data.sprites(), sound});
+    Game game(galleries, {online ? static_cast<Frontend&>(relay) : window, random, output, data.sprites(), sound});
     game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
     game.set_control_names(control_names(settings.settings().keys));
+    if (online) {
+      game.services().frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
+      std::optional<online::OnlinePlay> play;
+      try {
+        play.emplace(game, relay, online::OnlinePlaySetup{hosting, online_address, seed, kVersion, 50, &output},
+                     online::clock_ms());
+      } catch (const online::TransportError& e) {
+        std::cerr << "brakmor: " << e.what() << '\n';
+        return 3;
+      }
+      if (play->run() == online::OnlinePlay::Outcome::Closed) return 0;
+    }
     game.run();
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';
