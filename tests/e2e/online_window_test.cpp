@@ -1,6 +1,5 @@
 // Online play in real windows: two games on one X server, one hosting and one joining over 127.0.0.1,
 // driven by real key presses through the selection to a decided fight that both windows show alike.
-#include <X11/Xlib.h>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -16,16 +15,21 @@
 
 #include "child_process.h"
 #include "keyboard.h"
+#include "pointer.h"
 #include "temp_dir.h"
 #include "x_connection.h"
 #include "x_window.h"
 #include "xvfb.h"
+// Last: Xlib defines None, which gtest uses as a name.
+#include <X11/Xlib.h>
 
 namespace brakmor::e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
+// START at 1200 x 800: 500<x<700, 700<y<750.
+constexpr int kStartX = 600, kStartY = 725;
 const std::string kRakStruck = "игрок попал", kDecided = "deapth";
 
 // A UDP port nobody uses right now on this machine, so parallel runs do not collide.
@@ -115,21 +119,28 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   XMoveWindow(x.get(), guest.window, 1300, 0);
   XSync(x.get(), False);
 
-  // Both start on the selection: Down to START, Return, on each side (Rak against Glaid, as offered).
-  for (Player* p : {&host, &guest}) {
-    ASSERT_EQ(focus_on(x, p->window), p->window);
-    keys.tap("Down", 150ms);
-    std::this_thread::sleep_for(150ms);
-    keys.tap("Return", 150ms);
-    std::this_thread::sleep_for(150ms);
-  }
+  // Both start on the selection, Rak against Glaid as offered: a click on START on each side, a few
+  // times (the window may not take input at once; a second click on START changes nothing).
+  const Pointer pointer(xvfb.display());
+  for (int round = 0; round < 3; ++round)
+    for (Player* p : {&host, &guest}) {
+      pointer.click(p->window, kStartX, kStartY);
+      std::this_thread::sleep_for(200ms);
+    }
   std::this_thread::sleep_for(1500ms);  // the handshake, the picks, the fight's first ticks
+
+  // What both windows show, kept beside the build when a step fails.
+  const auto keep_grabs = [&] {
+    save_png(grab(x, host.window), std::filesystem::path(BRAKMOR_BUILD_DIR) / "online_window_test-host.png");
+    save_png(grab(x, guest.window), std::filesystem::path(BRAKMOR_BUILD_DIR) / "online_window_test-guest.png");
+  };
 
   // On the host: Rak walks most of the way in, then claws, stepping closer, until his strikes land.
   ASSERT_EQ(focus_on(x, host.window), host.window);
   keys.tap("h", 800ms);
   keys.press({"x"});
   for (int step = 0; !host.wait_for(kRakStruck, 1, 1200ms); ++step) {
+    if (step == 40) keep_grabs();
     ASSERT_LT(step, 40) << "Rak never landed a strike; host wrote:\n"
                         << host.output() << "\nerrors:\n"
                         << read_file(host.err) << read_file(guest.err);
