@@ -17,6 +17,7 @@
 #include "settings/kept_audio.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
+#include "sim/online_replay_file.h"
 #include "sound/mixer_player.h"
 
 int main(int argc, char** argv) {
@@ -72,8 +73,19 @@ int main(int argc, char** argv) {
       game.services().frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
       std::optional<online::OnlinePlay> play;
       try {
-        play.emplace(game, relay, online::OnlinePlaySetup{hosting, online_address, seed, kVersion, 50, &output},
-                     online::clock_ms());
+        online::OnlinePlaySetup setup;
+        setup.hosting = hosting;
+        setup.address = online_address;
+        setup.seed = seed;
+        setup.version = kVersion;
+        setup.output = &output;
+        // Every online fight is kept as a replay; a folder that cannot be written is said, once a fight.
+        setup.fight_over = [](const online::PlayedFight& fight) {
+          std::string why;
+          if (!sim::keep_online_replay(fight, sim::online_replays_folder(), why))
+            std::cerr << "brakmor: the fight's replay is not kept: " << why << '\n';
+        };
+        play.emplace(game, relay, setup, online::clock_ms());
       } catch (const online::TransportError& e) {
         std::cerr << "brakmor: " << e.what() << '\n';
         return 3;

@@ -66,6 +66,7 @@ struct OnlinePlay::Fight {
       if (ended) return;
       if (output)
         for (const std::string& line : record.lines) output->to().line(line);
+      played.inputs.push_back(record.input);
       if (record.decided && !decided_at) decided_at = tick;
       if (decided_at && tick >= *decided_at + kTicksAfterDecision) ended = true;
     };
@@ -73,6 +74,8 @@ struct OnlinePlay::Fight {
   }
 
   HeldOutput* output;
+  PlayedFight played;
+  bool handed_over = false;
   GameLink link;
   std::optional<std::uint32_t> decided_at;
   bool ended = false;  // decided, and its last second confirmed on this side
@@ -145,6 +148,8 @@ void OnlinePlay::begin_fight(std::int64_t now_ms) {
   // Both machines roll the same dice from the same state.
   game_.services().random.restore(SeededRandom(match_.agreement().seed).save());
   game_.start_shared_fight(kinds[0], kinds[1]);
+  const Welcome& agreed = match_.agreement();
+  next->played = {agreed.seed, agreed.width, agreed.height, kinds, {}};
   match_.begin(next->link, now_ms);
   fight_ = std::move(next);
   fighting_ = true;
@@ -163,6 +168,7 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   pending_.keys = own_.keys;
   for (std::size_t k = 0; k < kKeyCount; ++k) pending_.key_pressed[k] = pending_.key_pressed[k] || own_.key_pressed[k];
   if (own_.close_requested) {
+    fight_is_over();
     match_.leave();
     match_.drain(kFarewellMs);
     return Outcome::Closed;
@@ -181,6 +187,7 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
     return keys;
   };
   match_.update(now_ms, own_keys, !fight_->ended);
+  if (fight_->ended) fight_is_over();
   if (match_.end()) {
     match_.drain(kFarewellMs);
     return leave_for_menu(match_.end()->message);
@@ -207,7 +214,15 @@ void OnlinePlay::back_to_selection() {
   game_.go_to(kCharacterSelection);
 }
 
+void OnlinePlay::fight_is_over() {
+  if (!fight_ || fight_->handed_over || fight_->played.inputs.empty()) return;
+  fight_->handed_over = true;
+  if (setup_.fight_over) setup_.fight_over(fight_->played);
+}
+
 OnlinePlay::Outcome OnlinePlay::leave_for_menu(const std::string& notice) {
+  // A fight cut short (out of step, lost, left) is kept as far as both machines confirmed it.
+  if (fighting_) fight_is_over();
   fighting_ = false;
   if (setup_.output) setup_.output->held = false;
   game_.play_online(std::nullopt);

@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/input.h"
 #include "common/output.h"
@@ -36,6 +39,14 @@ class HeldOutput final : public Output {
   Output& to_;
 };
 
+// One online fight as both machines confirmed it: what it was set up as and every tick's shared input.
+struct PlayedFight {
+  std::uint32_t seed = 0;
+  int width = 0, height = 0;
+  std::array<std::uint8_t, 2> kinds{};
+  std::vector<Input> inputs;
+};
+
 struct OnlinePlaySetup {
   bool hosting = false;
   OnlineAddress address;
@@ -43,6 +54,8 @@ struct OnlinePlaySetup {
   std::string version;     // this build's version, compared in the handshake
   int tick_ms = 50;
   HeldOutput* output = nullptr;  // the game's standard output, when it is to be written as confirmed
+  // Hears of every fight once it is over (decided and played out, or cut short by the session's end).
+  std::function<void(const PlayedFight&)> fight_over;
 };
 
 // An online session in the window, from the selection to the end of the session: the selection with
@@ -77,6 +90,8 @@ class OnlinePlay {
   void back_to_selection();
   Outcome leave_for_menu(const std::string& notice);
   bool fresh_own(Key key) const;
+  // Hands the fight's confirmed ticks to fight_over, once.
+  void fight_is_over();
 
   Game& game_;
   RelayFrontend& relay_;

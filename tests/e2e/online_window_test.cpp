@@ -152,6 +152,22 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   // Both wrote the same confirmed fight, strike for strike.
   EXPECT_EQ(host.output(), guest.output());
 
+  // Both keep the fight as the same replay, byte for byte.
+  const auto replay_of = [&](const std::string& name) -> std::string {
+    const auto folder = dir.path() / name / "data" / "brakmor" / "replays";
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (std::filesystem::is_directory(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+          if (entry.path().extension() == ".brakmor-replay") return read_file(entry.path());
+      std::this_thread::sleep_for(50ms);
+    }
+    return {};
+  };
+  const std::string host_replay = replay_of("host");
+  EXPECT_NE(host_replay.find("#! brakmor replay"), std::string::npos) << host_replay;
+  EXPECT_EQ(host_replay, replay_of("guest"));
+
   // Both windows name the same winner: each one's letters are all in the other's.
   std::this_thread::sleep_for(1500ms);
   const Frame host_frame = grab(x, host.window), guest_frame = grab(x, guest.window);

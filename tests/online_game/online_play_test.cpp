@@ -13,6 +13,7 @@
 #include "igra/game.h"
 #include "install_layout.h"
 #include "platform/sdl_session.h"
+#include "sim/replay.h"
 #include "support/recording_frontend.h"
 
 namespace brakmor::online {
@@ -33,10 +34,17 @@ struct Side {
   std::unique_ptr<Game> game;
   std::unique_ptr<OnlinePlay> play;
   OnlinePlay::Outcome outcome = OnlinePlay::Outcome::Going;
+  std::vector<PlayedFight> fights;  // every fight this side handed over for its replay
 
   Side(const Galleries& galleries, bool hosting, std::uint16_t port) {
     game = std::make_unique<Game>(galleries, GameServices{relay, random, output});
-    OnlinePlaySetup setup{hosting, {hosting ? "" : "127.0.0.1", port}, 99, kVersion, 10};
+    OnlinePlaySetup setup;
+    setup.hosting = hosting;
+    setup.address = {hosting ? "" : "127.0.0.1", port};
+    setup.seed = 99;
+    setup.version = kVersion;
+    setup.tick_ms = 10;
+    setup.fight_over = [this](const PlayedFight& fight) { fights.push_back(fight); };
     play = std::make_unique<OnlinePlay>(*game, relay, setup, clock_ms());
   }
   void step() {
@@ -145,6 +153,22 @@ TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave)
   EXPECT_EQ(host.game->mycharacter()->health, guest.game->mycharacter()->health);
   EXPECT_EQ(host.game->hischaracter()->health, guest.game->hischaracter()->health);
   EXPECT_LE(host.game->hischaracter()->health, 0) << "Rak struck Glaid down";
+
+  // Both keep the same replay of the fight, to its end.
+  ASSERT_TRUE(steps_until(host, guest, [&] { return host.fights.size() == 1 && guest.fights.size() == 1; }));
+  const auto replay_text = [](const PlayedFight& f) {
+    sim::Options setup;
+    setup.seed = f.seed;
+    setup.size = std::pair{f.width, f.height};
+    setup.fight = std::pair{int(f.kinds[0]), int(f.kinds[1])};
+    setup.second = true;
+    sim::ReplayRecorder recorder(setup);
+    for (const Input& input : f.inputs) recorder.add(input);
+    return recorder.text();
+  };
+  EXPECT_EQ(replay_text(host.fights[0]), replay_text(guest.fights[0]));
+  EXPECT_EQ(host.fights[0].kinds, (std::array<std::uint8_t, 2>{kRosterRak, kRosterGlaid}));
+  EXPECT_GT(host.fights[0].inputs.size(), 25u);
 
   // Space on both: back to the selection together, neither ready.
   press(host, guest, Key::Space);
