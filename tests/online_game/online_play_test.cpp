@@ -36,13 +36,13 @@ struct Side {
   OnlinePlay::Outcome outcome = OnlinePlay::Outcome::Going;
   std::vector<PlayedFight> fights;  // every fight this side handed over for its replay
 
-  Side(const Galleries& galleries, bool hosting, std::uint16_t port) {
+  Side(const Galleries& galleries, bool hosting, std::uint16_t port, const std::string& version = kVersion) {
     game = std::make_unique<Game>(galleries, GameServices{relay, random, output});
     OnlinePlaySetup setup;
     setup.hosting = hosting;
     setup.address = {hosting ? "" : "127.0.0.1", port};
     setup.seed = 99;
-    setup.version = kVersion;
+    setup.version = version;
     setup.tick_ms = 10;
     setup.fight_over = [this](const PlayedFight& fight) { fights.push_back(fight); };
     play = std::make_unique<OnlinePlay>(*game, relay, setup, clock_ms());
@@ -191,6 +191,23 @@ TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave)
   host.frontend.canvas.draws.clear();
   host.game->tick();
   EXPECT_TRUE(host.drew("the other player left"));
+}
+
+// Another version on the other side: neither plays; both are back on the main menu, saying what the other runs.
+TEST_F(OnlinePlayTest, AnotherVersionEndsBothSessionsOnTheMainMenuNamingIt) {
+  Side host(*galleries_, true, 0);
+  Side guest(*galleries_, false, host.play->match().port(), "0.0.1");
+  ASSERT_TRUE(steps_until(host, guest, [&] {
+    return host.outcome != OnlinePlay::Outcome::Going && guest.outcome != OnlinePlay::Outcome::Going;
+  }));
+  for (Side* s : {&host, &guest}) {
+    EXPECT_EQ(s->outcome, OnlinePlay::Outcome::BackToMenu);
+    EXPECT_EQ(s->game->state().current, kMainMenu);
+    EXPECT_FALSE(s->play->in_fight());
+  }
+  guest.frontend.canvas.draws.clear();
+  guest.game->tick();
+  EXPECT_TRUE(guest.drew(std::string("the other player runs Brakmor ") + kVersion));
 }
 
 }  // namespace
