@@ -28,6 +28,8 @@ int stepped(int index, int by, int count) {
 
 }  // namespace
 
+const char* roster_name(int kind) { return kRoster[kind].name; }
+
 void Game::character_cell(int chousen_character, int x, bool have_it_choise) {
   const RosterEntry& row = kRoster[chousen_character];
   // Both cells share one counter; the shorter preview wraps it for both.
@@ -50,6 +52,7 @@ void Game::character_cell(int chousen_character, int x, bool have_it_choise) {
 void Game::toggle_opponent() { opponent = is_II() ? Opponent::SecondPlayer : Opponent::Computer; }
 
 void Game::choising_of_character(const Picture& bg) {
+  if (online_) return online_choising_of_character(bg);
   draw_background(bg, 0);
   screen.draw(text_surface("Select your fighter"), width / 2 - 265, 50);
   frame_menu_1 += 1;

@@ -1,16 +1,52 @@
 #include "igra/command_line.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace brakmor {
+
+namespace {
+
+// A port as the player types it: digits only, 1 to 65535.
+std::uint16_t port_number(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 5 &&
+                      std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+  const long value = digits ? std::stol(text) : 0;
+  if (value < 1 || value > 65535) throw GameUsageError("bad port " + text + ": a number from 1 to 65535");
+  return static_cast<std::uint16_t>(value);
+}
+
+// HOST or HOST:PORT; the host is a name or an address, never empty, never an option.
+OnlineAddress join_address(const std::string& text) {
+  OnlineAddress where;
+  const std::size_t colon = text.rfind(':');
+  where.host = colon == std::string::npos ? text : text.substr(0, colon);
+  if (colon != std::string::npos) where.port = port_number(text.substr(colon + 1));
+  const bool plain = std::ranges::all_of(
+      where.host, [](unsigned char c) { return std::isalnum(c) != 0 || c == '.' || c == '-' || c == '_'; });
+  if (where.host.empty() || where.host.starts_with("-") || !plain)
+    throw GameUsageError("bad address " + text + ": give HOST or HOST:PORT");
+  return where;
+}
+
+}  // namespace
 
 GameOptions parse_command_line(const std::vector<std::string>& args) {
   GameOptions options;
-  int asked = 0;  // --help, --version, --record and --replay each ask for the whole run
+  int asked = 0;  // --help, --version, --record, --replay, --host and --join each ask for the whole run
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size() && !args[i + 1].starts_with("-");
     if (arg == "--record" || arg == "--replay") {
-      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("-"))
-        throw GameUsageError(arg + " needs a file name");
+      if (!has_value || args[i + 1].empty()) throw GameUsageError(arg + " needs a file name");
       (arg == "--record" ? options.record : options.replay) = args[++i];
+    } else if (arg == "--host") {
+      options.command = GameCommand::Host;
+      if (has_value) options.online.port = port_number(args[++i]);
+    } else if (arg == "--join") {
+      if (i + 1 >= args.size()) throw GameUsageError("--join needs one HOST[:PORT]");
+      options.command = GameCommand::Join;
+      options.online = join_address(args[++i]);
     } else if (arg == "--help" || arg == "-h") {
       options.command = GameCommand::Help;
     } else if (arg == "--version") {
@@ -28,23 +64,31 @@ std::string game_help() {
   return std::string(kGameUsage) +
          "\n"
          "Brakmor, a small two-dimensional side-view fighting game: player one against the computer\n"
-         "or a second player on the same keyboard.\n"
+         "or a second player on the same keyboard, or another player online.\n"
          "\n"
-         "  -h, --help       print this help and exit\n"
-         "  --version        print the version and exit\n"
-         "  --record FILE    play, and write the whole session to FILE as a replay when the game ends\n"
-         "  --replay FILE    watch a replay in the window at normal speed; Space or Escape leaves\n"
+         "  -h, --help         print this help and exit\n"
+         "  --version          print the version and exit\n"
+         "  --record FILE      play, and write the whole session to FILE as a replay when the game ends\n"
+         "  --replay FILE      watch a replay in the window at normal speed; Space or Escape leaves\n"
+         "  --host [PORT]      host an online fight on UDP port PORT (7510 if not given) and wait for\n"
+         "                     one player to join\n"
+         "  --join HOST[:PORT] join the online fight hosted on HOST (port 7510 if not given)\n"
          "\n"
          "Player one: F and H walk, T jumps, X attacks. Second player: the arrows walk and jump, K attacks.\n"
+         "Online, each player fights with player one's keys on their own machine.\n"
          "Menus take the mouse; Space returns from a finished fight.\n"
          "\n"
          "Every session with a fight is kept as a replay, from its start to the end of its last fight, in\n"
          "$XDG_DATA_HOME/brakmor/replays/ (~/.local/share/brakmor/replays/ when that is unset); the newest\n"
-         "20 are kept. brakmor-sim --replay FILE plays one headless.\n"
+         "20 are kept. Every online fight is kept there too. brakmor-sim --replay FILE plays one headless.\n"
          "\n"
          "The pictures are read from the first of these folders that holds sprites/: the current folder,\n"
          "the program's own folder, the installed data folder (share/brakmor beside the program's bin/),\n"
-         "then brakmor/ under each folder of $XDG_DATA_DIRS.\n";
+         "then brakmor/ under each folder of $XDG_DATA_DIRS.\n"
+         "\n"
+         "Exit status: 0 when the game was closed, 1 when it could not start, 2 for a bad command line,\n"
+         "a replay that cannot be read or a recording that cannot be written, 3 when an online session\n"
+         "could not be opened (the port is taken, the host cannot be found).\n";
 }
 
 }  // namespace brakmor

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -6,12 +7,22 @@
 namespace brakmor {
 
 // What the game was asked to do from its command line.
-enum class GameCommand { Play, Help, Version };
+enum class GameCommand { Play, Help, Version, Host, Join };
+
+// The UDP port an online session uses when none is given.
+inline constexpr std::uint16_t kDefaultOnlinePort = 7510;
+
+// Where an online session is hosted or joined: the host to join ("" when hosting) and the port.
+struct OnlineAddress {
+  std::string host;
+  std::uint16_t port = kDefaultOnlinePort;
+};
 
 struct GameOptions {
   GameCommand command = GameCommand::Play;
-  std::string record;  // write the session's replay here when the game ends
-  std::string replay;  // play this replay in the window instead of the player's input
+  std::string record;    // write the session's replay here when the game ends
+  std::string replay;    // play this replay in the window instead of the player's input
+  OnlineAddress online;  // for Host and Join
 };
 
 class GameUsageError : public std::runtime_error {
@@ -19,9 +30,11 @@ class GameUsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* kGameUsage = "usage: brakmor [--help] [--version] [--record FILE | --replay FILE]";
+inline constexpr const char* kGameUsage =
+    "usage: brakmor [--help] [--version] [--record FILE | --replay FILE] [--host [PORT] | --join HOST[:PORT]]";
 
-// No arguments: play. Throws GameUsageError naming an option or argument it does not know.
+// No arguments: play. Throws GameUsageError naming an option or argument it does not know, or a value
+// it cannot use.
 GameOptions parse_command_line(const std::vector<std::string>& args);
 
 // What --help prints.

@@ -79,6 +79,10 @@ void Game::tick() {
   const bool drawn = run_rules();
   for (const std::string& line : lines_.lines) services_.output.line(line);
   if (!drawn) return;
+  if (notice_ticks_ > 0) {
+    --notice_ticks_;
+    draw_notice(screen, notice_);
+  }
   screen.render(services_.frontend);
   services_.frontend.present();
 }
@@ -180,6 +184,34 @@ void Game::apply_window_size(int new_width, int new_height) {
   width = new_width;
   height = new_height;
   screen.resize(width, height);
+}
+
+void Game::start_shared_fight(int first, int second) {
+  GameState fresh = starting_state();
+  fresh.width = width;
+  fresh.height = height;
+  fresh.audio = audio;
+  fresh.mute_key_held = mute_key_held;
+  fresh.running = running;
+  fresh.opponent = Opponent::SecondPlayer;
+  static_cast<GameState&>(*this) = fresh;
+  choose_fighters(first, second);
+  start_fight();
+}
+
+void Game::set_notice(std::string text, int ticks) {
+  notice_ = std::move(text);
+  notice_ticks_ = ticks;
+}
+
+void Game::show_notice_now(const std::string& text) {
+  draw_notice(window_, text);
+  services_.frontend.present();
+}
+
+void Game::draw_notice(Canvas& on, const std::string& text) {
+  const Picture& words = text_surface(text);
+  on.draw(words, (width - words.width()) / 2, 120);
 }
 
 void Game::choose_fighters(int first, int second) {

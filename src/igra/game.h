@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,21 @@ class Game : private GameState {
   // The dimming a paused fight is drawn under.
   const Picture& pause_veil() const { return veil; }
 
+  // Online play. The selection screen lets this machine's player pick in their own cell only (side 0:
+  // the left, player one's; side 1: the right, the second player's); the other cell shows the other
+  // player's pick; START makes this side ready instead of starting the fight. nullopt: as offline.
+  void play_online(std::optional<int> own_side);
+  bool online_ready() const { return online_ && online_->ready; }
+  int own_pick() const;
+  void show_other_pick(int kind);
+  // A fight both machines begin from the same state: what the menus left behind (highlight, pointer,
+  // keys, cues) is put back as at the start; the size and this player's volumes stay.
+  void start_shared_fight(int first, int second);
+  // A line over whatever the screen draws, for this many ticks (a session's news).
+  void set_notice(std::string text, int ticks);
+  // The line drawn at once over the frame on the window, when no tick is coming to draw it.
+  void show_notice_now(const std::string& text);
+
  private:
   Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);
 
@@ -116,6 +132,8 @@ class Game : private GameState {
   bool run_screen();
   void main_menu(const Picture& bg);
   void choising_of_character(const Picture& bg);
+  void online_choising_of_character(const Picture& bg);
+  void draw_notice(Canvas& on, const std::string& text);
   void fight(const Picture& bg);
   void settings(const Picture& bg);
   // The music that should play after this tick: the menus', the fight's while it runs, none after.
@@ -170,6 +188,14 @@ class Game : private GameState {
   ControlNames controls;
   // The dimming over a paused frame, made at the window's size.
   Picture veil;
+  // This machine's seat in an online session; never part of the shared state.
+  struct OnlineSeat {
+    int side = 0;
+    bool ready = false;
+  };
+  std::optional<OnlineSeat> online_;
+  std::string notice_;
+  int notice_ticks_ = 0;
 };
 
 }  // namespace brakmor

@@ -13,6 +13,9 @@
 #include "igra/command_line.h"
 #include "igra/game.h"
 #include "install_layout.h"
+#include "online_game/online_play.h"
+#include "online_game/online_replay.h"
+#include "online_game/relay_frontend.h"
 #include "platform/data_dirs.h"
 #include "platform/picture_memory.h"
 #include "platform/sdl_session.h"
@@ -60,8 +63,11 @@ int main(int argc, char** argv) {
       std::cout << "brakmor " << kVersion << '\n';
       return 0;
     case GameCommand::Play:
+    case GameCommand::Host:
+    case GameCommand::Join:
       break;
   }
+  const bool playing_online = options.command == GameCommand::Host || options.command == GameCommand::Join;
   // A replay that cannot be watched, or a place a recording cannot go, stops us before a window opens.
   std::optional<replay::Replay> watched;
   if (!options.replay.empty()) {
@@ -99,14 +105,20 @@ int main(int argc, char** argv) {
     // The session's seed is known, so that its replay deals the computer the same dice.
     const unsigned seed = watched ? watched->setup.seed : std::random_device{}();
     SeededRandom random(seed);
-    StreamOutput output(std::cout);
+    StreamOutput stdout_lines(std::cout);
+    // Online, a fight's lines are written as its ticks are confirmed; offline they pass straight through.
+    online::HeldOutput output(stdout_lines);
+    // Online, the session decides when a fight's tick runs and with which keys.
+    online::RelayFrontend relay(window);
     // No device or no sound files: one line on standard error, and the game plays on in silence.
     MixerPlayer mixer(data.in("sounds"), std::cerr);
     // M and the pause menu's volumes are kept in the settings file, as the fullscreen switch is.
     KeptAudio kept_sound(mixer, settings);
     std::optional<replay::ReplayPlayback> playback;
     if (watched) playback.emplace(window, watched->script);
-    Frontend& frontend = playback ? static_cast<Frontend&>(*playback) : window;
+    Frontend& frontend = playback         ? static_cast<Frontend&>(*playback)
+                         : playing_online ? static_cast<Frontend&>(relay)
+                                          : window;
     SoundPlayer& sound = watched ? static_cast<SoundPlayer&>(mixer) : kept_sound;
     Game game(galleries, {frontend, random, output, data.sprites(), sound});
     game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
@@ -115,6 +127,32 @@ int main(int argc, char** argv) {
       replay::start_from(game, watched->setup);
       if (playback->has_next()) game.run([&] { return playback->has_next() && !playback->left(); });
       playback->hold_last_frame();
+      return 0;
+    }
+    if (playing_online) {
+      game.services().frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
+      std::optional<online::OnlinePlay> play;
+      try {
+        online::OnlinePlaySetup setup;
+        setup.hosting = options.command == GameCommand::Host;
+        setup.address = options.online;
+        setup.seed = seed;
+        setup.version = kVersion;
+        setup.output = &output;
+        // Every online fight is kept as a replay; a folder that cannot be written is said, once a fight.
+        setup.fight_over = [](const online::PlayedFight& fight) {
+          if (const auto why = online::keep_online_replay(fight))
+            std::cerr << "brakmor: the fight's replay is not kept: " << *why << '\n';
+        };
+        play.emplace(game, relay, setup, online::clock_ms());
+      } catch (const online::TransportError& e) {
+        std::cerr << "brakmor: " << e.what() << '\n';
+        return 3;
+      }
+      if (play->run() == online::OnlinePlay::Outcome::Closed) return 0;
+      // After an online session the game carries on offline; that part is not kept as a replay, since
+      // no header can give the state the session left.
+      game.run();
       return 0;
     }
     session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height}, {}, false});

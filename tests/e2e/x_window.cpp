@@ -53,6 +53,17 @@ std::optional<Window> search(XConnection& x, Window w, const std::string& title)
   return std::nullopt;
 }
 
+std::optional<Window> search_of(XConnection& x, Window w, pid_t pid, const std::string& title) {
+  if ((wm_name(x, w) == title || net_wm_name(x, w) == title) && net_wm_pid(x, w) == pid) return w;
+  Window root = 0, parent = 0, *children_raw = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(x.get(), w, &root, &parent, &children_raw, &count)) return std::nullopt;
+  std::unique_ptr<Window, XFreeDeleter> children(children_raw);
+  for (unsigned int i = 0; i < count; ++i)
+    if (auto found = search_of(x, children.get()[i], pid, title)) return found;
+  return std::nullopt;
+}
+
 std::uint32_t channel(unsigned long pixel, unsigned long mask) {
   if (mask == 0) return 0;
   return static_cast<std::uint32_t>((pixel & mask) >> std::countr_zero(mask)) & 0xFF;
@@ -80,6 +91,17 @@ std::optional<Window> find_window_titled(XConnection& x, const std::string& titl
   while (true) {
     std::optional<Window> found = search(x, x.root(), title);
     // A window that vanished while we walked the tree raises an error; the next pass starts afresh.
+    if (x.sync_errors() != Success) found.reset();
+    if (found || std::chrono::steady_clock::now() >= deadline) return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+std::optional<Window> find_window_of(XConnection& x, pid_t pid, const std::string& title,
+                                     std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (true) {
+    std::optional<Window> found = search_of(x, x.root(), pid, title);
     if (x.sync_errors() != Success) found.reset();
     if (found || std::chrono::steady_clock::now() >= deadline) return found;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

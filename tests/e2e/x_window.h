@@ -15,6 +15,9 @@ namespace brakmor::e2e {
 // waiting up to `limit` for it to appear.
 std::optional<Window> find_window_titled(XConnection& x, const std::string& title, std::chrono::milliseconds limit);
 
+// The same for the window of one process among several with that title (told apart by _NET_WM_PID).
+std::optional<Window> find_window_of(XConnection& x, pid_t pid, const std::string& title,
+                                     std::chrono::milliseconds limit);
 // The title properties as the window carries them (nullopt when it has none).
 std::optional<std::string> wm_name(XConnection& x, Window w);
 std::optional<std::string> net_wm_name(XConnection& x, Window w);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "data/game_files.h"
-#include "sound/sound_names.h"
 #include "game_session.h"
 #include "install_layout.h"
 #include "installed_tree.h"
 #include "runner_frames.h"
+#include "sound/sound_names.h"
 #include "x_window.h"
 
 namespace brakmor::install {
@@ -179,7 +179,8 @@ TEST_P(InstalledCommandLine, AnswersWithoutOpeningAWindow) {
   EXPECT_EQ(end.err, c.err);
 }
 
-const std::string kUsage = "usage: brakmor [--help] [--version] [--record FILE | --replay FILE]\n";
+const std::string kUsage =
+    "usage: brakmor [--help] [--version] [--record FILE | --replay FILE] [--host [PORT] | --join HOST[:PORT]]\n";
 const CommandLineCase kCommandLines[] = {
     {"Version", {"--version"}, 0, std::string("brakmor ") + kVersion + "\n", ""},
     {"Help", {"--help"}, 0, kUsage + "Brakmor, a small", ""},
@@ -187,6 +188,16 @@ const CommandLineCase kCommandLines[] = {
     {"UnknownOption", {"--no-such-option"}, 2, "", "brakmor: unknown option --no-such-option\n" + kUsage},
     {"StrayArgument", {"sprites"}, 2, "", "brakmor: unexpected argument sprites\n" + kUsage},
     {"TwoOptions", {"--help", "--version"}, 2, "", "brakmor: one option at a time\n" + kUsage},
+    {"HostPortZero", {"--host", "0"}, 2, "", "brakmor: bad port 0: a number from 1 to 65535\n" + kUsage},
+    {"HostPortWords", {"--host", "seven"}, 2, "", "brakmor: bad port seven: a number from 1 to 65535\n" + kUsage},
+    {"JoinNoAddress", {"--join"}, 2, "", "brakmor: --join needs one HOST[:PORT]\n" + kUsage},
+    {"JoinPortTooBig",
+     {"--join", "example.org:65536"},
+     2,
+     "",
+     "brakmor: bad port 65536: a number from 1 to 65535\n" + kUsage},
+    {"JoinOddAddress", {"--join", "a;b"}, 2, "", "brakmor: bad address a;b: give HOST or HOST:PORT\n" + kUsage},
+    {"JoinOption", {"--join", "--host"}, 2, "", "brakmor: bad address --host: give HOST or HOST:PORT\n" + kUsage},
 };
 INSTANTIATE_TEST_SUITE_P(Options, InstalledCommandLine, ::testing::ValuesIn(kCommandLines),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,235 @@
+#include "online_game/online_play.h"
+
+#include <chrono>
+#include <thread>
+
+#include "common/random.h"
+#include "igra/game.h"
+#include "online_game/fight_keys.h"
+
+namespace brakmor::online {
+
+namespace {
+
+// A decided fight plays on this long (a second at the normal pace) so the knockout is seen to its end,
+// as in the runner; then Space asks for the rematch.
+constexpr std::uint32_t kTicksAfterDecision = 20;
+// The host's standard input delay, in ticks.
+constexpr std::uint8_t kInputDelay = 2;
+// How long the last words of a session are given to reach the other side.
+constexpr int kFarewellMs = 200;
+
+MatchSettings match_settings(const OnlinePlaySetup& setup, const Game& game) {
+  MatchSettings m;
+  m.hosting = setup.hosting;
+  m.address = setup.hosting ? std::string() : setup.address.host;
+  m.port = setup.address.port;
+  m.version = setup.version;
+  m.tick_ms = setup.tick_ms;
+  m.offer.seed = setup.seed;
+  m.offer.width = static_cast<std::uint16_t>(game.state().width);
+  m.offer.height = static_cast<std::uint16_t>(game.state().height);
+  m.offer.kinds = {static_cast<std::uint8_t>(kRosterRak), static_cast<std::uint8_t>(kRosterGlaid)};
+  m.offer.input_delay = kInputDelay;
+  return m;
+}
+
+bool decided_on_screen(const Game& game) {
+  const Fighter* one = game.mycharacter();
+  const Fighter* two = game.hischaracter();
+  return one && two && (one->health <= 0 || two->health <= 0);
+}
+
+}  // namespace
+
+std::int64_t clock_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// One fight of the session: the game as the rollback session sees it, and how far the fight is.
+struct OnlinePlay::Fight {
+  Fight(Game& game, RelayFrontend& relay, HeldOutput* output) : output(output), link(game, hooks(game, relay)) {}
+
+  GameLink::Hooks hooks(Game& game, RelayFrontend& relay) {
+    GameLink::Hooks h;
+    h.show = [&game, &relay](const Input& input) {
+      relay.feed(input);
+      game.tick();
+    };
+    // A tick's sounds start once, when it is first shown; a correction re-runs it in silence.
+    h.shown = [&game](std::uint32_t) {
+      const GameState& state = game.state();
+      game.services().sound.after_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
+    };
+    h.confirmed = [this](std::uint32_t tick, const TickRecord& record) {
+      if (ended) return;
+      if (output)
+        for (const std::string& line : record.lines) output->to().line(line);
+      played.inputs.push_back(record.input);
+      if (record.decided && !decided_at) decided_at = tick;
+      if (decided_at && tick >= *decided_at + kTicksAfterDecision) ended = true;
+    };
+    return h;
+  }
+
+  HeldOutput* output;
+  PlayedFight played;
+  bool handed_over = false;
+  GameLink link;
+  std::optional<std::uint32_t> decided_at;
+  bool ended = false;  // decided, and its last second confirmed on this side
+};
+
+OnlinePlay::OnlinePlay(Game& game, RelayFrontend& relay, const OnlinePlaySetup& setup, std::int64_t now_ms)
+    : game_(game), relay_(relay), setup_(setup), match_(match_settings(setup, game), now_ms) {
+  game_.play_online(setup.hosting ? kHostSide : kGuestSide);
+  game_.set_opponent(Opponent::SecondPlayer);
+  game_.go_to(kCharacterSelection);
+}
+
+OnlinePlay::~OnlinePlay() = default;
+
+OnlinePlay::Outcome OnlinePlay::run() {
+  while (true) {
+    const Outcome outcome = step(clock_ms());
+    if (outcome != Outcome::Going) return outcome;
+    // The menus keep the window's pace; a fight's ticks are due by the session's clock.
+    if (fighting_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+OnlinePlay::Outcome OnlinePlay::step(std::int64_t now_ms) { return fighting_ ? fight_step(now_ms) : menu_step(now_ms); }
+
+OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
+  if (match_.state() == OnlineMatch::State::Connecting)
+    game_.set_notice(setup_.hosting ? "waiting for a player to join on port " + std::to_string(match_.port())
+                                    : "connecting to " + setup_.address.host,
+                     1);
+  else if (match_.waiting())
+    game_.set_notice("waiting for the other player", 1);
+  game_.tick();
+  const GameState& state = game_.state();
+  game_.services().sound.after_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
+  if (!state.running) {
+    match_.leave();
+    match_.drain(kFarewellMs);
+    return Outcome::Closed;
+  }
+  if (state.input.down(Key::Escape) && !state.keys_before[static_cast<std::size_t>(Key::Escape)]) {
+    match_.leave();
+    match_.drain(kFarewellMs);
+    return leave_for_menu("");
+  }
+  match_.update(
+      now_ms, [](std::uint32_t) { return FightInput{0}; }, false);
+  if (match_.end()) return leave_for_menu(match_.end()->message);
+  if (match_.state() != OnlineMatch::State::Ready) return Outcome::Going;
+  if (!sized_) {
+    // The rules run at the host's size on both machines; the window scales the picture to fit.
+    const Welcome& agreed = match_.agreement();
+    if (agreed.width != state.width || agreed.height != state.height)
+      game_.set_window_size(agreed.width, agreed.height);
+    sized_ = true;
+  }
+  const std::pair<int, bool> mine{game_.own_pick(), game_.online_ready()};
+  if (told_pick_ != mine) {
+    match_.pick(mine.first, mine.second, now_ms);
+    told_pick_ = mine;
+  }
+  if (match_.other_pick()) game_.show_other_pick(match_.other_pick()->kind);
+  if (match_.both_ready()) begin_fight(now_ms);
+  return Outcome::Going;
+}
+
+void OnlinePlay::begin_fight(std::int64_t now_ms) {
+  const std::array<std::uint8_t, 2> kinds = match_.picked_kinds();
+  auto next = std::make_unique<Fight>(game_, relay_, setup_.output);
+  // Both machines roll the same dice from the same state.
+  game_.services().random.restore(SeededRandom(match_.agreement().seed).save());
+  game_.start_shared_fight(kinds[0], kinds[1]);
+  const Welcome& agreed = match_.agreement();
+  next->played = {agreed.seed, agreed.width, agreed.height, kinds, {}};
+  match_.begin(next->link, now_ms);
+  fight_ = std::move(next);
+  fighting_ = true;
+  if (setup_.output) setup_.output->held = true;
+  wants_rematch_ = false;
+  asked_rematch_ = false;
+  waiting_shown_ = false;
+  pending_ = Input{};
+}
+
+bool OnlinePlay::fresh_own(Key key) const { return own_.down(key) && !own_before_.down(key); }
+
+OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
+  own_before_ = own_;
+  own_ = relay_.drain_own();
+  pending_.keys = own_.keys;
+  for (std::size_t k = 0; k < kKeyCount; ++k) pending_.key_pressed[k] = pending_.key_pressed[k] || own_.key_pressed[k];
+  if (own_.close_requested) {
+    fight_is_over();
+    match_.leave();
+    match_.drain(kFarewellMs);
+    return Outcome::Closed;
+  }
+  // Escape leaves the session (there is no pause online: the other player's fight would stop too).
+  if (fresh_own(Key::Escape)) {
+    match_.leave();
+    match_.drain(kFarewellMs);
+    return leave_for_menu("");
+  }
+  if ((fresh_own(Key::Space) || fresh_own(Key::Return)) && decided_on_screen(game_)) wants_rematch_ = true;
+
+  const auto own_keys = [this](std::uint32_t) {
+    const FightInput keys = own_fight_keys(pending_);
+    pending_.key_pressed = {};  // a tap counts for one tick
+    return keys;
+  };
+  match_.update(now_ms, own_keys, !fight_->ended);
+  if (fight_->ended) fight_is_over();
+  if (match_.end()) {
+    match_.drain(kFarewellMs);
+    return leave_for_menu(match_.end()->message);
+  }
+  if (match_.state() == OnlineMatch::State::Ready) {
+    back_to_selection();
+    return Outcome::Going;
+  }
+  if (fight_->ended && wants_rematch_ && !asked_rematch_) {
+    match_.ask_rematch(now_ms);
+    asked_rematch_ = true;
+    game_.show_notice_now("waiting for the other player");
+  }
+  if (match_.waiting() && !waiting_shown_) game_.show_notice_now("waiting for the other player");
+  waiting_shown_ = match_.waiting();
+  return Outcome::Going;
+}
+
+void OnlinePlay::back_to_selection() {
+  fighting_ = false;
+  if (setup_.output) setup_.output->held = false;
+  told_pick_.reset();
+  game_.play_online(match_.side());
+  game_.go_to(kCharacterSelection);
+}
+
+void OnlinePlay::fight_is_over() {
+  if (!fight_ || fight_->handed_over || fight_->played.inputs.empty()) return;
+  fight_->handed_over = true;
+  if (setup_.fight_over) setup_.fight_over(fight_->played);
+}
+
+OnlinePlay::Outcome OnlinePlay::leave_for_menu(const std::string& notice) {
+  // A fight cut short (out of step, lost, left) is kept as far as both machines confirmed it.
+  if (fighting_) fight_is_over();
+  fighting_ = false;
+  if (setup_.output) setup_.output->held = false;
+  game_.play_online(std::nullopt);
+  game_.set_opponent(Opponent::Computer);
+  game_.go_to(kMainMenu);
+  if (!notice.empty()) game_.set_notice(notice, kNoticeTicks);
+  return Outcome::BackToMenu;
+}
+
+}  // namespace brakmor::online

@@ -1,0 +1,113 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/input.h"
+#include "common/output.h"
+#include "igra/command_line.h"
+#include "online/online_match.h"
+#include "online_game/game_link.h"
+#include "online_game/relay_frontend.h"
+
+namespace brakmor {
+class Game;
+class SoundPlayer;
+}  // namespace brakmor
+
+namespace brakmor::online {
+
+// The clock online play runs on, in milliseconds.
+std::int64_t clock_ms();
+
+// Standard output as an online game writes it: in a fight the lines of a tick are written once the tick
+// is confirmed (what both machines agree happened), never those of a guess that a correction replaced.
+class HeldOutput final : public Output {
+ public:
+  explicit HeldOutput(Output& to) : to_(to) {}
+  void line(const std::string& text) override {
+    if (!held) to_.line(text);
+  }
+  Output& to() { return to_; }
+  bool held = false;
+
+ private:
+  Output& to_;
+};
+
+// One online fight as both machines confirmed it: what it was set up as and every tick's shared input.
+struct PlayedFight {
+  std::uint32_t seed = 0;
+  int width = 0, height = 0;
+  std::array<std::uint8_t, 2> kinds{};
+  std::vector<Input> inputs;
+};
+
+struct OnlinePlaySetup {
+  bool hosting = false;
+  OnlineAddress address;
+  std::uint32_t seed = 0;  // the host's dice for the session's fights
+  std::string version;     // this build's version, compared in the handshake
+  int tick_ms = 50;
+  HeldOutput* output = nullptr;  // the game's standard output, when it is to be written as confirmed
+  // Hears of every fight once it is over (decided and played out, or cut short by the session's end).
+  std::function<void(const PlayedFight&)> fight_over;
+};
+
+// An online session in the window, from the selection to the end of the session: the selection with
+// the other player's picks, the fights over rollback, the rematches, and the news the player reads
+// ("waiting for the other player", "connection lost", ...). The game must be built on `relay`.
+class OnlinePlay {
+ public:
+  enum class Outcome { Going, BackToMenu, Closed };
+
+  // Opens the socket; throws TransportError when it cannot.
+  OnlinePlay(Game& game, RelayFrontend& relay, const OnlinePlaySetup& setup, std::int64_t now_ms);
+  ~OnlinePlay();
+
+  // Everything due by now: in the menus one tick of the game (at the window's pace), in a fight the
+  // session's ticks. Never blocks for more than a tick.
+  Outcome step(std::int64_t now_ms);
+  // Steps with the real clock until the session is over.
+  Outcome run();
+
+  bool in_fight() const { return fighting_; }
+  const OnlineMatch& match() const { return match_; }
+
+  // How long the end of a session stays written over the main menu.
+  static constexpr int kNoticeTicks = 80;
+
+ private:
+  struct Fight;
+
+  Outcome menu_step(std::int64_t now_ms);
+  Outcome fight_step(std::int64_t now_ms);
+  void begin_fight(std::int64_t now_ms);
+  void back_to_selection();
+  Outcome leave_for_menu(const std::string& notice);
+  bool fresh_own(Key key) const;
+  // Hands the fight's confirmed ticks to fight_over, once.
+  void fight_is_over();
+
+  Game& game_;
+  RelayFrontend& relay_;
+  OnlinePlaySetup setup_;
+  // The last fight's link outlives the match's use of it: kept until the next fight begins.
+  std::unique_ptr<Fight> fight_;
+  OnlineMatch match_;
+  bool fighting_ = false;
+  bool wants_rematch_ = false;
+  bool sized_ = false;
+  std::optional<std::pair<int, bool>> told_pick_;
+  Input own_;         // this player's keys as the window drained them last
+  Input own_before_;  // ... and the drain before
+  Input pending_;     // presses not yet taken by a tick
+  bool waiting_shown_ = false;
+  bool asked_rematch_ = false;
+};
+
+}  // namespace brakmor::online

@@ -1,0 +1,195 @@
+// Online play in real windows: two games on one X server, one hosting and one joining over 127.0.0.1,
+// driven by real key presses through the selection to a decided fight that both windows show alike.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "keyboard.h"
+#include "pointer.h"
+#include "temp_dir.h"
+#include "x_connection.h"
+#include "x_window.h"
+#include "xvfb.h"
+// Last: Xlib defines None, which gtest uses as a name.
+#include <X11/Xlib.h>
+
+namespace brakmor::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// START at 1200 x 800: 500<x<700, 700<y<750.
+constexpr int kStartX = 600, kStartY = 725;
+const std::string kRakStruck = "игрок попал", kDecided = "deapth";
+
+// A UDP port nobody uses right now on this machine, so parallel runs do not collide.
+std::string free_udp_port() {
+  const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    throw std::runtime_error("no free UDP port");
+  ::close(s);
+  return std::to_string(ntohs(address.sin_port));
+}
+
+// One game in its window, hosting or joining, with folders of its own.
+struct Player {
+  Player(const TempDir& dir, const std::string& name, const std::string& display, XConnection& x,
+         const std::vector<std::string>& arguments) {
+    out = dir.path() / (name + ".out");
+    err = dir.path() / (name + ".err");
+    Launch launch;
+    launch.argv = {BRAKMOR_GAME};
+    launch.argv.insert(launch.argv.end(), arguments.begin(), arguments.end());
+    launch.directory = BRAKMOR_BUILD_DIR;
+    launch.environment["DISPLAY"] = display;
+    launch.environment["SDL_AUDIODRIVER"] = "dummy";
+    launch.environment["SDL_VIDEODRIVER"] = std::nullopt;
+    launch.environment["XDG_CONFIG_HOME"] = (dir.path() / name / "config").string();
+    launch.environment["XDG_DATA_HOME"] = (dir.path() / name / "data").string();
+    launch.output = out;
+    launch.errors = err;
+    game = std::make_unique<ChildProcess>(launch);
+    const std::optional<Window> found = find_window_of(x, game->pid(), "Brakmor", 30s);
+    if (!found) throw std::runtime_error(name + ": no window appeared; errors: " + read_file(err));
+    window = *found;
+  }
+  std::string output() const { return read_file(out); }
+  std::size_t count(const std::string& line) const {
+    std::istringstream in(output());
+    std::size_t n = 0;
+    for (std::string l; std::getline(in, l);) n += l == line;
+    return n;
+  }
+  bool wait_for(const std::string& line, std::size_t times, std::chrono::milliseconds limit) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (count(line) < times) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+    return true;
+  }
+
+  std::filesystem::path out, err;
+  std::unique_ptr<ChildProcess> game;
+  Window window = 0;
+};
+
+// The winner's name from (500, 0): its pure white letter pixels in one frame, and those the other lacks.
+struct Verdict {
+  std::size_t letters = 0, missing = 0;
+};
+
+Verdict compare_verdict(const Frame& a, const Frame& b) {
+  Verdict v;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 500; x < 1200; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * a.width + x;
+      if (a.pixels[i] != 0xFFFFFF) continue;
+      ++v.letters;
+      v.missing += b.pixels.at(i) != 0xFFFFFF;
+    }
+  return v;
+}
+
+TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
+  TempDir dir;
+  // Wide enough for both windows side by side: a covered window's pixels cannot be grabbed.
+  Xvfb xvfb(dir.path() / "xvfb.log", "2600x900");
+  XConnection x(xvfb.display());
+  const Keyboard keys(xvfb.display());
+  const std::string port = free_udp_port();
+  Player host(dir, "host", xvfb.display(), x, {"--host", port});
+  Player guest(dir, "guest", xvfb.display(), x, {"--join", "127.0.0.1:" + port});
+  XMoveWindow(x.get(), host.window, 0, 0);
+  XMoveWindow(x.get(), guest.window, 1300, 0);
+  XSync(x.get(), False);
+
+  // Both start on the selection, Rak against Glaid as offered: a click on START on each side, a few
+  // times (the window may not take input at once; a second click on START changes nothing).
+  const Pointer pointer(xvfb.display());
+  for (int round = 0; round < 3; ++round)
+    for (Player* p : {&host, &guest}) {
+      pointer.click(p->window, kStartX, kStartY);
+      std::this_thread::sleep_for(200ms);
+    }
+  std::this_thread::sleep_for(1500ms);  // the handshake, the picks, the fight's first ticks
+
+  // What both windows show, kept beside the build when a step fails.
+  const auto keep_grabs = [&] {
+    save_png(grab(x, host.window), std::filesystem::path(BRAKMOR_BUILD_DIR) / "online_window_test-host.png");
+    save_png(grab(x, guest.window), std::filesystem::path(BRAKMOR_BUILD_DIR) / "online_window_test-guest.png");
+  };
+
+  // On the host: Rak walks most of the way in, then claws, stepping closer, until his strikes land.
+  ASSERT_EQ(focus_on(x, host.window), host.window);
+  keys.tap("h", 800ms);
+  keys.press({"x"});
+  for (int step = 0; !host.wait_for(kRakStruck, 1, 1200ms); ++step) {
+    if (step == 40) keep_grabs();
+    ASSERT_LT(step, 40) << "Rak never landed a strike; host wrote:\n"
+                        << host.output() << "\nerrors:\n"
+                        << read_file(host.err) << read_file(guest.err);
+    keys.tap("h", 60ms, {"x"});
+  }
+  ASSERT_TRUE(host.wait_for(kDecided, 1, 60s)) << host.output();
+  keys.release({"x"});
+  ASSERT_TRUE(guest.wait_for(kDecided, 1, 10s)) << guest.output() << read_file(guest.err);
+  // Both wrote the same confirmed fight, strike for strike.
+  EXPECT_EQ(host.output(), guest.output());
+
+  // Both keep the fight as the same replay, byte for byte.
+  const auto replay_of = [&](const std::string& name) -> std::string {
+    const auto folder = dir.path() / name / "data" / "brakmor" / "replays";
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (std::filesystem::is_directory(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+          if (entry.path().extension() == ".brakmor-replay") return read_file(entry.path());
+      std::this_thread::sleep_for(50ms);
+    }
+    return {};
+  };
+  const std::string host_replay = replay_of("host");
+  EXPECT_NE(host_replay.find("#! brakmor replay"), std::string::npos) << host_replay;
+  EXPECT_EQ(host_replay, replay_of("guest"));
+
+  // Both windows name the same winner: each one's letters are all in the other's.
+  std::this_thread::sleep_for(1500ms);
+  const Frame host_frame = grab(x, host.window), guest_frame = grab(x, guest.window);
+  ASSERT_EQ(host_frame.width, guest_frame.width);
+  ASSERT_EQ(host_frame.height, guest_frame.height);
+  const Verdict one = compare_verdict(host_frame, guest_frame), two = compare_verdict(guest_frame, host_frame);
+  EXPECT_GE(one.letters, 500u);
+  EXPECT_EQ(one.missing, 0u);
+  EXPECT_EQ(two.missing, 0u);
+  if (HasFailure()) {
+    save_png(guest_frame, std::filesystem::path(BRAKMOR_BUILD_DIR) / "online_window_test-guest.png");
+    save_png(host_frame, std::filesystem::path(BRAKMOR_BUILD_DIR) / "online_window_test-host.png");
+  }
+
+  // Closing both windows ends both games cleanly.
+  request_close(x, host.window);
+  request_close(x, guest.window);
+  const std::optional<Ending> host_end = host.game->wait_for_end(10s), guest_end = guest.game->wait_for_end(10s);
+  ASSERT_TRUE(host_end && guest_end) << "a game did not end";
+  EXPECT_TRUE(host_end->exited && host_end->code == 0) << host_end->describe() << read_file(host.err);
+  EXPECT_TRUE(guest_end->exited && guest_end->code == 0) << guest_end->describe() << read_file(guest.err);
+}
+
+}  // namespace
+}  // namespace brakmor::e2e

@@ -1,0 +1,204 @@
+// Two games in one process, each on its own relay, over 127.0.0.1: the online selection (each player
+// picks in their own cell, the other follows, START waits for both), a decided fight with the same
+// winner on both sides, Space on both for the rematch, and Escape telling the other side.
+#include "online_game/online_play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "igra/game.h"
+#include "install_layout.h"
+#include "online_game/online_replay.h"
+#include "platform/sdl_session.h"
+#include "support/recording_frontend.h"
+
+namespace brakmor::online {
+namespace {
+
+class Discarded final : public Output {
+ public:
+  void line(const std::string&) override {}
+};
+
+std::size_t at(Key k) { return static_cast<std::size_t>(k); }
+
+struct Side {
+  test::RecordingFrontend frontend;
+  RelayFrontend relay{frontend};
+  SeededRandom random{3};
+  Discarded output;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<OnlinePlay> play;
+  OnlinePlay::Outcome outcome = OnlinePlay::Outcome::Going;
+  std::vector<PlayedFight> fights;  // every fight this side handed over for its replay
+
+  Side(const Galleries& galleries, bool hosting, std::uint16_t port, const std::string& version = kVersion) {
+    game = std::make_unique<Game>(galleries, GameServices{relay, random, output});
+    OnlinePlaySetup setup;
+    setup.hosting = hosting;
+    setup.address = {hosting ? "" : "127.0.0.1", port};
+    setup.seed = 99;
+    setup.version = version;
+    setup.tick_ms = 10;
+    setup.fight_over = [this](const PlayedFight& fight) { fights.push_back(fight); };
+    play = std::make_unique<OnlinePlay>(*game, relay, setup, clock_ms());
+  }
+  void step() {
+    frontend.canvas.draws.clear();
+    if (outcome == OnlinePlay::Outcome::Going) outcome = play->step(clock_ms());
+  }
+  void hold(std::initializer_list<Key> keys) {
+    frontend.next = Input{};
+    for (Key k : keys) frontend.next.keys[at(k)] = true;
+  }
+  bool drew(const std::string& words) {
+    const Picture* wanted = &game->text_surface(words);
+    return std::ranges::any_of(frontend.canvas.draws, [&](const auto& d) { return d.picture == wanted; });
+  }
+};
+
+class OnlinePlayTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sdl_ = new SdlSession;
+    galleries_ = new Galleries(load_galleries("sprites"));
+  }
+  static void TearDownTestSuite() {
+    delete galleries_;
+    delete sdl_;
+  }
+  // Steps both sides until `done` holds; false after the time is up.
+  static bool steps_until(Side& a, Side& b, const std::function<bool()>& done, int limit_ms = 8000) {
+    const std::int64_t end = clock_ms() + limit_ms;
+    while (clock_ms() < end) {
+      a.step();
+      b.step();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  // A fresh press of one key on one side: down for a step, then up.
+  static void press(Side& side, Side& other, Key key) {
+    side.hold({key});
+    side.step();
+    other.step();
+    side.hold({});
+    side.step();
+    other.step();
+  }
+  static inline SdlSession* sdl_ = nullptr;
+  static inline Galleries* galleries_ = nullptr;
+};
+
+TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave) {
+  Side host(*galleries_, true, 0);
+  Side guest(*galleries_, false, host.play->match().port());
+  ASSERT_TRUE(steps_until(host, guest, [&] {
+    return host.play->match().state() == OnlineMatch::State::Ready &&
+           guest.play->match().state() == OnlineMatch::State::Ready;
+  }));
+  EXPECT_EQ(host.game->state().current, kCharacterSelection);
+  EXPECT_EQ(guest.game->state().current, kCharacterSelection);
+  host.step();
+  guest.step();
+  EXPECT_TRUE(host.drew("online player"));
+  EXPECT_TRUE(guest.drew("online player"));
+
+  // The guest steps its own (right) fighter: Glaid to Rak and back, each step seen on the host's right cell.
+  press(guest, host, Key::Right);
+  EXPECT_EQ(guest.game->state().chousen_character_second, kRosterRak);
+  EXPECT_EQ(guest.game->state().chousen_character_first, kRosterRak) << "the guest never picks the left cell";
+  ASSERT_TRUE(steps_until(host, guest, [&] { return host.game->state().chousen_character_second == kRosterRak; }));
+  press(guest, host, Key::Left);
+  EXPECT_EQ(guest.game->state().chousen_character_second, kRosterGlaid);
+  ASSERT_TRUE(steps_until(host, guest, [&] { return host.game->state().chousen_character_second == kRosterGlaid; }));
+
+  // The host says START (Down to START, Return): ready, waiting, no fight yet.
+  press(host, guest, Key::Down);
+  press(host, guest, Key::Return);
+  EXPECT_TRUE(host.game->online_ready());
+  EXPECT_FALSE(steps_until(
+      host, guest, [&] { return host.play->in_fight(); }, 300));
+  host.step();
+  EXPECT_TRUE(host.drew("waiting for the other player"));
+  EXPECT_FALSE(host.drew("START!"));
+
+  press(guest, host, Key::Down);
+  press(guest, host, Key::Return);
+  ASSERT_TRUE(steps_until(host, guest, [&] { return host.play->in_fight() && guest.play->in_fight(); }));
+  for (Side* s : {&host, &guest}) {
+    EXPECT_EQ(s->game->mycharacter()->name, "Rak");
+    EXPECT_EQ(s->game->hischaracter()->name, "Glaid");
+  }
+
+  // The host's Rak walks to Glaid's reach (x 625, Glaid stands at 800), then claws until the fight is
+  // decided on both sides, the same way.
+  host.hold({Key::H});
+  ASSERT_TRUE(steps_until(host, guest, [&] { return host.game->mycharacter()->x >= 625; }));
+  host.hold({Key::X});
+  const auto decided = [](Side& s) {
+    return s.game->mycharacter()->health <= 0 || s.game->hischaracter()->health <= 0;
+  };
+  ASSERT_TRUE(steps_until(
+      host, guest, [&] { return decided(host) && decided(guest); }, 60000))
+      << "healths " << host.game->mycharacter()->health << " " << host.game->hischaracter()->health << " at x "
+      << host.game->mycharacter()->x << " and " << host.game->hischaracter()->x << ", guest sees "
+      << guest.game->mycharacter()->health << " " << guest.game->hischaracter()->health;
+  host.hold({});
+  EXPECT_EQ(host.game->mycharacter()->health, guest.game->mycharacter()->health);
+  EXPECT_EQ(host.game->hischaracter()->health, guest.game->hischaracter()->health);
+  EXPECT_LE(host.game->hischaracter()->health, 0) << "Rak struck Glaid down";
+
+  // Both keep the same replay of the fight, to its end.
+  ASSERT_TRUE(steps_until(host, guest, [&] { return host.fights.size() == 1 && guest.fights.size() == 1; }));
+  EXPECT_EQ(online_replay_text(host.fights[0]), online_replay_text(guest.fights[0]));
+  EXPECT_EQ(host.fights[0].kinds, (std::array<std::uint8_t, 2>{kRosterRak, kRosterGlaid}));
+  EXPECT_GT(host.fights[0].inputs.size(), 25u);
+
+  // Space on both: back to the selection together, neither ready.
+  press(host, guest, Key::Space);
+  EXPECT_FALSE(steps_until(
+      host, guest, [&] { return !host.play->in_fight(); }, 500))
+      << "one Space is not both";
+  press(guest, host, Key::Space);
+  ASSERT_TRUE(steps_until(host, guest, [&] { return !host.play->in_fight() && !guest.play->in_fight(); }));
+  EXPECT_EQ(host.game->state().current, kCharacterSelection);
+  EXPECT_EQ(guest.game->state().current, kCharacterSelection);
+  EXPECT_FALSE(host.game->online_ready());
+
+  // Escape on the guest: it leaves for the main menu, and the host is told.
+  press(guest, host, Key::Escape);
+  EXPECT_EQ(guest.outcome, OnlinePlay::Outcome::BackToMenu);
+  EXPECT_EQ(guest.game->state().current, kMainMenu);
+  ASSERT_TRUE(steps_until(host, guest, [&] { return host.outcome != OnlinePlay::Outcome::Going; }));
+  EXPECT_EQ(host.outcome, OnlinePlay::Outcome::BackToMenu);
+  EXPECT_EQ(host.game->state().current, kMainMenu);
+  host.frontend.canvas.draws.clear();
+  host.game->tick();
+  EXPECT_TRUE(host.drew("the other player left"));
+}
+
+// Another version on the other side: neither plays; both are back on the main menu, saying what the other runs.
+TEST_F(OnlinePlayTest, AnotherVersionEndsBothSessionsOnTheMainMenuNamingIt) {
+  Side host(*galleries_, true, 0);
+  Side guest(*galleries_, false, host.play->match().port(), "0.0.1");
+  ASSERT_TRUE(steps_until(host, guest, [&] {
+    return host.outcome != OnlinePlay::Outcome::Going && guest.outcome != OnlinePlay::Outcome::Going;
+  }));
+  for (Side* s : {&host, &guest}) {
+    EXPECT_EQ(s->outcome, OnlinePlay::Outcome::BackToMenu);
+    EXPECT_EQ(s->game->state().current, kMainMenu);
+    EXPECT_FALSE(s->play->in_fight());
+  }
+  guest.frontend.canvas.draws.clear();
+  guest.game->tick();
+  EXPECT_TRUE(guest.drew(std::string("the other player runs Brakmor ") + kVersion));
+}
+
+}  // namespace
+}  // namespace brakmor::online
