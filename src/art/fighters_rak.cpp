@@ -78,7 +78,8 @@ FighterArt rak_art() {
       {0.75, {12, -10, 80, 55, 60, 70, 55, 90, 10, 90, 2, 6, 0.4, 0}},
   };
   // An attack pressed in flight strikes first on the jump frame: he leaps knees up with the pincer already
-  // thrust out where the air strike lands.
+  // thrust out and open wide, in the middle of where the jump carries the strike: from 27 px above its place
+  // (the rise) to 29 px below it (the fall).
   art.poses[Pose::Jump] = {
       {0.0, {20, -12, 100, 0, -30, 115, 65, 105, 25, 110, 2, 14, 0.9, 0}, {claw.x, claw.y + 10}},
   };
