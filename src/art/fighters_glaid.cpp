@@ -88,8 +88,12 @@ FighterArt glaid_art() {
       {0.5, {8, -3, 0, 0, 0, 0, -22, 12, 26, 6, 0, 0, path, 0}, muzzle_at(ready, path), H},
       {0.75, {10, -3, 0, 0, 0, 0, 12, 62, 2, 10, 0, 0, path + 2, 0}, muzzle_at({ready.x, ready.y - 3}, path + 2), H},
   };
+  // A shot taken in flight leaves the jump frame's muzzle first: Glaid leaps knees up with the rifle already
+  // aimed along the bullet's path, the muzzle between the two facings' shots. The jump carries the shot from
+  // 27 px above that place (the rise) to 29 px below it (the fall), so the muzzle sits low and well forward.
+  const Point leap{(fire_right.x + fire_left.x) / 2 + 10, (fire_right.y + fire_left.y) / 2 + 12};
   art.poses[Pose::Jump] = {
-      {0.0, {4, -6, 0, 0, 0, 0, 60, 100, 20, 105, 2, 0, -45, 0}, {205, 185}, H},
+      {0.0, {8, 2, 0, 0, 0, 0, 65, 105, 20, 108, 2, 0, path, 0}, muzzle_at(leap, path), H},
   };
   art.poses[Pose::AirAttack] = {
       {right_shot, {10, 6, 0, 0, 0, 0, 55, 80, 10, 90, 2, 0, path, 1}, muzzle_at(fire_right, path), H},

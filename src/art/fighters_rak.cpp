@@ -58,9 +58,6 @@ FighterArt rak_art() {
       {0.5, {16, -5, 32, 78, 32, 65, -24, 12, 28, 6, 0, 18, 0.2, 0}, held_out},
       {0.75, {18, -5, 40, 70, 22, 75, 12, 65, 2, 10, 0, 18, 0.3, 0}, {held_out.x - 2, held_out.y + 2}},
   };
-  art.poses[Pose::Jump] = {
-      {0.0, {6, -8, 75, 55, 100, 45, 62, 100, 22, 105, 2, 0, 0.6, 0}},
-  };
   art.poses[Pose::GroundAttack] = {
       {0.0, {24, -12, 70, 10, -35, 125, 48, 48, -30, 5, 0, 26, 0.0, 0}, jab},
       {0.2, {16, -8, 70, 10, -20, 110, 40, 40, -26, 10, 0, 16, 0.85, 0}, jab},
@@ -79,6 +76,12 @@ FighterArt rak_art() {
       {hit, {22, -14, 100, 0, -35, 120, 45, 75, -10, 60, 2, 16, 0.0, 0}, claw},
       {hit + 1 / n, {25, -12, 100, 0, -38, 125, 48, 80, -8, 66, 2, 18, 0.15, 0}, claw},
       {0.75, {12, -10, 80, 55, 60, 70, 55, 90, 10, 90, 2, 6, 0.4, 0}},
+  };
+  // An attack pressed in flight strikes first on the jump frame: he leaps knees up with the pincer already
+  // thrust out and open wide, in the middle of where the jump carries the strike: from 27 px above its place
+  // (the rise) to 29 px below it (the fall).
+  art.poses[Pose::Jump] = {
+      {0.0, {20, -12, 100, 0, -30, 115, 65, 105, 25, 110, 2, 14, 0.9, 0}, {claw.x, claw.y + 10}},
   };
   return art;
 }

@@ -87,9 +87,6 @@ FighterArt rumble_art() {
       {0.5, {20, -8, 42, 104, 36, 108, -24, 14, 30, 8, 0, 20, 0, 0}, {jab, head - 4}, Hold::Slung, {cross, lifted}},
       {0.75, {22, -8, 48, 100, 30, 112, 14, 70, 2, 12, 0, 20, 0, 0}, {jab, head - 5}, Hold::Slung, {cross, lifted + 1}},
   };
-  art.poses[Pose::Jump] = {
-      {0.0, {5, -6, 95, 70, 70, 85, 70, 110, 25, 110, 2, 0, 0, 0}},
-  };
   // Rumble keeps striking every few ticks and the game shows his ground-attack frames on strike ticks in
   // every order, so the attack is a flurry: jab, cross, jab, each frame with a fist out at the strike point
   // and the other low, where a jump out of the flurry strikes.
@@ -138,6 +135,15 @@ FighterArt rumble_art() {
       {5.0 / 8, hammer_a, {hammer, low - 12}, Hold::Slung, {hammer_far, low + 19}},
       {6.0 / 8, hammer_b, {hammer, low - 13}, Hold::Slung, {hammer_far, low + 19}},
       {7.0 / 8, hammer_a, {hammer, low - 13}, Hold::Slung, {hammer_far, low + 18}},
+  };
+  // An attack pressed in flight strikes first on the jump frame, anywhere from the rise to the fall: so he
+  // jumps with his knees tucked and both fists already stacked out front, the hammer ready to fall.
+  art.poses[Pose::Jump] = {
+      {0.0,
+       {40, -20, 0, 0, 25, 75, 75, 115, 30, 115, 2, 24, 0, 0},
+       {hammer, low - 12},
+       Hold::Slung,
+       {hammer_far, low + 18}},
   };
   return art;
 }

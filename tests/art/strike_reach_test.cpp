@@ -38,6 +38,8 @@ constexpr int kOpaque = 128;
 // Enough for a fighter that lets go of its jump to come down from any height.
 constexpr int kLandingTicks = 30;
 constexpr double kReach = 20;
+// How far the jump may carry Glaid's shot start from where it lies on the jump picture and still meet it.
+constexpr int kRifleDrift = 25;
 
 struct Measure {
   int tick;
@@ -84,7 +86,8 @@ enum class Where { Ground, Air };
 
 // What both sides do before they hold their attack (and jump): the strike on the first tick of the hold or of
 // the jump shows the frame chosen before it, a frame of the stance, of the walk or of the ground attack.
-enum class Before { Nothing, Stand, Walk, Attack };
+// Or they jump first and press the attack a few ticks into the flight: that first strike shows the jump frame.
+enum class Before { Nothing, Stand, Walk, Attack, Jump };
 
 struct Case {
   int first, second;  // roster indices: player one faces right, the second player left
@@ -92,6 +95,8 @@ struct Case {
   Before before = Before::Nothing;
   int before_ticks = 0;
 };
+
+const FighterKind& kind_of(int roster) { return roster == kRosterRumble ? Rumble : roster == kRosterRak ? Rak : Glaid; }
 
 const char* roster_name(int i) { return i == kRosterRumble ? "Rumble" : i == kRosterRak ? "Rak" : "Glaid"; }
 
@@ -134,6 +139,7 @@ Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
       } else if (u <= c.before_ticks) {
         walks = c.before == Before::Walk;
         attacks = c.before == Before::Attack;
+        jumps = c.before == Before::Jump;
       } else {
         attacks = true;
         jumps = c.where == Where::Air;
@@ -285,6 +291,48 @@ TEST_F(StrikeReach, TheStanceAndTheWalkOnScreenAsAHoldStartsReachTheStrikePointT
     std::printf("%-30s %s (out of reach: under the game's rifle)\n", name.c_str(), span_of(measures).c_str());
 }
 
+// An attack pressed 1, 2, ... ticks into a held jump, rising or falling, strikes first on the jump frame, drawn
+// where the fighter was on the tick before: the jump carries him between that frame and the strike.
+TEST_F(StrikeReach, TheJumpFrameReachesAnAirStrikePressedInFlight) {
+  const std::pair<int, int> pairings[] = {
+      {kRosterRak, kRosterGlaid}, {kRosterGlaid, kRosterRumble}, {kRosterRumble, kRosterRak}};
+  std::map<std::string, std::vector<Measure>> pressed;
+  for (const auto& [one, two] : pairings)
+    for (int ticks = 1; ticks <= kLandingTicks; ++ticks) {
+      // Run up to the tick the attack is pressed: only that tick can strike on the jump frame.
+      const Strikes run = run_fight(*galleries_, {one, two, Where::Air, Before::Jump, ticks}, ticks + 1);
+      for (int side = 0; side < 2; ++side) {
+        const std::string name = std::string(roster_name(side == 0 ? one : two)) + " air pressed in flight" +
+                                 (side == 0 ? ", right" : ", left");
+        const GalleryLayout& layout = layout_of(kind_of(side == 0 ? one : two));
+        const int jump = layout.first_index(Pose::Jump);
+        auto& seen = pressed[name];
+        for (const Measure& m : side == 0 ? run.right_start : run.left_start)
+          if (m.frame >= jump && m.frame < jump + 2 * layout.length(Pose::Jump)) seen.push_back(m);
+      }
+    }
+  for (const char* kind : {"Rumble", "Rak", "Glaid"})
+    for (const char* facing : {", right", ", left"}) {
+      const std::string name = std::string(kind) + " air pressed in flight" + facing;
+      const auto& seen = pressed[name];
+      // Every tick of the flight before the landing puts the jump frame on screen on a strike.
+      EXPECT_GE(seen.size(), 12u) << name << ": too few strikes pressed in flight";
+      // Glaid's reach is a thin rifle along the bullet's path, and one jump picture serves both facings, whose
+      // shots start 29 px apart on it: it cannot also cover the jump's two extremes, the first tick of the
+      // rise and the fastest fall, which carry the shot start more than 25 px from where it lies on the picture.
+      const FighterKind& k = std::string(kind) == "Rumble" ? Rumble : std::string(kind) == "Rak" ? Rak : Glaid;
+      std::vector<Measure> within, beyond;
+      for (const Measure& m : seen) {
+        const bool extreme = k.shot && std::abs(m.dy - k.air_strike.dy) > kRifleDrift;
+        (extreme ? beyond : within).push_back(m);
+      }
+      expect_within(name, within, kReach);
+      for (const Measure& m : beyond)
+        std::printf("%-30s tick %d, carried %+d px: %5.1f px (not held to the reach: the rifle covers one line)\n",
+                    name.c_str(), m.tick, m.dy - k.air_strike.dy, m.distance);
+    }
+}
+
 // The contact sheets, drawn once into a folder of their own.
 class ContactSheets : public StrikeReach {
  protected:
@@ -334,8 +382,6 @@ bool target_at(const SDL_Surface* sheet, SheetCell cell, int px, int py) {
   }
   return true;
 }
-
-const FighterKind& kind_of(int roster) { return roster == kRosterRumble ? Rumble : roster == kRosterRak ? Rak : Glaid; }
 
 // Every frame the game shows on a strike tick as a hold or a jump starts from the stance, the walk or a
 // ground attack (measured in the running game) is framed in red on the sheet, with a target where the game
