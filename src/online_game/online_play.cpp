@@ -26,6 +26,8 @@ MatchSettings match_settings(const OnlinePlaySetup& setup, const Game& game) {
   m.port = setup.address.port;
   m.version = setup.version;
   m.tick_ms = setup.tick_ms;
+  m.link = setup.link;
+  m.link_seed = setup.link_seed;
   m.offer.seed = setup.seed;
   m.offer.width = static_cast<std::uint16_t>(game.state().width);
   m.offer.height = static_cast<std::uint16_t>(game.state().height);

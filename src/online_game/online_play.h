@@ -53,6 +53,8 @@ struct OnlinePlaySetup {
   std::uint32_t seed = 0;  // the host's dice for the session's fights
   std::string version;     // this build's version, compared in the handshake
   int tick_ms = 50;
+  LinkConditions link;  // a simulated bad link on what this side sends (tests); none by default
+  std::uint32_t link_seed = 1;
   HeldOutput* output = nullptr;  // the game's standard output, when it is to be written as confirmed
   // Hears of every fight once it is over (decided and played out, or cut short by the session's end).
   std::function<void(const PlayedFight&)> fight_over;

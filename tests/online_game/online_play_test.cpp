@@ -36,14 +36,17 @@ struct Side {
   OnlinePlay::Outcome outcome = OnlinePlay::Outcome::Going;
   std::vector<PlayedFight> fights;  // every fight this side handed over for its replay
 
-  Side(const Galleries& galleries, bool hosting, std::uint16_t port, const std::string& version = kVersion) {
+  Side(const Galleries& galleries, bool hosting, std::uint16_t port, const std::string& version = kVersion,
+       LinkConditions link = {}) {
     game = std::make_unique<Game>(galleries, GameServices{relay, random, output});
     OnlinePlaySetup setup;
     setup.hosting = hosting;
     setup.address = {hosting ? "" : "127.0.0.1", port};
     setup.seed = 99;
     setup.version = version;
-    setup.tick_ms = 10;
+    setup.tick_ms = link.any() ? 20 : 10;
+    setup.link = link;
+    setup.link_seed = hosting ? 5 : 6;
     setup.fight_over = [this](const PlayedFight& fight) { fights.push_back(fight); };
     play = std::make_unique<OnlinePlay>(*game, relay, setup, clock_ms());
   }
@@ -181,6 +184,61 @@ TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave)
   host.frontend.canvas.draws.clear();
   host.game->tick();
   EXPECT_TRUE(host.drew("the other player left"));
+}
+
+// Both press START (Down to it, Return) and the fight begins on both sides.
+void start_both(Side& host, Side& guest, const std::function<void(Side&, Side&, Key)>& press,
+                const std::function<bool(std::function<bool()>, int)>& until) {
+  for (Side* s : {&host, &guest}) {
+    Side& other = s == &host ? guest : host;
+    press(*s, other, Key::Down);
+    press(*s, other, Key::Return);
+  }
+  ASSERT_TRUE(until([&] { return host.play->in_fight() && guest.play->in_fight(); }, 8000));
+}
+
+// Over a bad link (delay, jitter, loss and duplicates both ways) a fight and its rematch are the same
+// fights on both machines: the same healths at the end and the same replays, one per fight.
+TEST_F(OnlinePlayTest, AFightAndItsRematchOverABadLinkAreTheSameOnBothSides) {
+  const LinkConditions bad{60, 20, 5, 5};
+  Side host(*galleries_, true, 0, kVersion, bad);
+  Side guest(*galleries_, false, host.play->match().port(), kVersion, bad);
+  const auto until = [&](std::function<bool()> done, int limit_ms) { return steps_until(host, guest, done, limit_ms); };
+  ASSERT_TRUE(until(
+      [&] {
+        return host.play->match().state() == OnlineMatch::State::Ready &&
+               guest.play->match().state() == OnlineMatch::State::Ready;
+      },
+      8000));
+  const auto decided = [](Side& s) {
+    return s.game->mycharacter()->health <= 0 || s.game->hischaracter()->health <= 0;
+  };
+  for (std::size_t fight = 1; fight <= 2; ++fight) {
+    SCOPED_TRACE("fight " + std::to_string(fight));
+    ASSERT_NO_FATAL_FAILURE(start_both(host, guest, press, until));
+    // The host's Rak walks to Glaid's reach and claws; the guest's Glaid jumps now and then.
+    host.hold({Key::H});
+    ASSERT_TRUE(until([&] { return host.game->mycharacter()->x >= 625; }, 20000));
+    host.hold({Key::X});
+    guest.hold({Key::T});
+    ASSERT_TRUE(until([&] { return decided(host) && decided(guest); }, 90000))
+        << "healths " << host.game->mycharacter()->health << " " << host.game->hischaracter()->health << " at x "
+        << host.game->mycharacter()->x << " and " << host.game->hischaracter()->x << "; the guest sees "
+        << guest.game->mycharacter()->health << " " << guest.game->hischaracter()->health << " at x "
+        << guest.game->mycharacter()->x << " and " << guest.game->hischaracter()->x;
+    host.hold({});
+    guest.hold({});
+    ASSERT_TRUE(until([&] { return host.fights.size() == fight && guest.fights.size() == fight; }, 8000));
+    EXPECT_EQ(host.game->mycharacter()->health, guest.game->mycharacter()->health);
+    EXPECT_EQ(host.game->hischaracter()->health, guest.game->hischaracter()->health);
+    EXPECT_EQ(online_replay_text(host.fights.back()), online_replay_text(guest.fights.back()));
+    // Space on both: back to the selection for the rematch.
+    press(host, guest, Key::Space);
+    press(guest, host, Key::Space);
+    ASSERT_TRUE(until([&] { return !host.play->in_fight() && !guest.play->in_fight(); }, 8000));
+    EXPECT_EQ(host.game->state().current, kCharacterSelection);
+  }
+  EXPECT_NE(online_replay_text(host.fights[0]), online_replay_text(host.fights[1])) << "a new fight, not the same";
 }
 
 // Another version on the other side: neither plays; both are back on the main menu, saying what the other runs.
