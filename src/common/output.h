@@ -21,4 +21,10 @@ class StreamOutput final : public Output {
   std::ostream& stream_;
 };
 
+// Lines nobody reads: a run that wants the game's rules but not its words.
+class DiscardedOutput final : public Output {
+ public:
+  void line(const std::string&) override {}
+};
+
 }  // namespace brakmor

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <thread>
 
+#include "common/output.h"
 #include "igra/game.h"
 #include "install_layout.h"
 #include "online/online_match.h"
@@ -74,12 +75,6 @@ replay::ReplaySetup agreed_setup(const Welcome& agreement) {
   return setup;
 }
 
-// Drops the lines the rules write while a tick runs; the tick's record keeps them until it is confirmed.
-class NoOutput final : public Output {
- public:
-  void line(const std::string&) override {}
-};
-
 // One online fight's game and what it writes.
 struct OnlineFight {
   OnlineFight(const Galleries& galleries, const DataRoot& data, const Options& options, const Welcome& agreement,
@@ -130,7 +125,8 @@ struct OnlineFight {
 
   OffscreenFrontend frontend;
   SeededRandom random;
-  NoOutput quiet;
+  // The rules' lines while a tick runs are dropped here; the tick's record keeps them until it is confirmed.
+  DiscardedOutput quiet;
   Game game;
   replay::ReplayRecorder recorder;
   std::optional<OfflineMix> mix;
@@ -149,13 +145,7 @@ int fail(std::ostream& err, const std::string& why) {
 
 int run_online(const Options& options, const std::vector<Directive>& script, std::ostream& out, std::ostream& err) {
   std::ofstream trace;
-  if (!options.trace_file.empty()) {
-    trace.open(options.trace_file);
-    if (!trace) {
-      err << "brakmor-sim: cannot write the trace to " << options.trace_file << '\n';
-      return 2;
-    }
-  }
+  if (!open_trace(options.trace_file, trace, err)) return 2;
   const std::vector<FightInput> keys = own_keys(script);
   try {
     const DataRoot data = locate_data_root(kRunnerToData);

@@ -67,13 +67,7 @@ std::optional<std::vector<std::vector<SDL_Scancode>>> keyboard_keys_of(const std
 
 int run(const Options& options, const std::vector<Directive>& script, std::ostream& out, std::ostream& err) {
   std::ofstream trace;
-  if (!options.trace_file.empty()) {
-    trace.open(options.trace_file);
-    if (!trace) {
-      err << "brakmor-sim: cannot write the trace to " << options.trace_file << '\n';
-      return 2;
-    }
-  }
+  if (!open_trace(options.trace_file, trace, err)) return 2;
   // Tried at once, so a folder that cannot take the audio stops the run before it starts.
   if (!options.audio_file.empty() && !std::ofstream(options.audio_file)) {
     err << "brakmor-sim: cannot write the audio to " << options.audio_file << '\n';

@@ -63,4 +63,12 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   return j;
 }
 
+bool open_trace(const std::string& file, std::ofstream& trace, std::ostream& err) {
+  if (file.empty()) return true;
+  trace.open(file);
+  if (trace) return true;
+  err << "brakmor-sim: cannot write the trace to " << file << '\n';
+  return false;
+}
+
 }  // namespace brakmor::sim

@@ -28,12 +28,6 @@
 namespace brakmor::art::testing {
 namespace {
 
-// The real game, headless, over the generated pictures: every picture it draws is recorded with its place.
-class Quiet final : public Output {
- public:
-  void line(const std::string&) override {}
-};
-
 constexpr int kOpaque = 128;
 // Enough for a fighter that lets go of its jump to come down from any height.
 constexpr int kLandingTicks = 30;
@@ -111,9 +105,10 @@ struct Strikes {
 
 // Both sides hold their attack (and, in the air, their jump) for `ticks` ticks of a fight between two players.
 Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
+  // The real game, headless, over the generated pictures: every picture it draws is recorded with its place.
   test::RecordingFrontend frontend;
   SeededRandom random(1);
-  Quiet quiet;
+  DiscardedOutput quiet;
   Game game(galleries, {frontend, random, quiet, generated_dir().string()});
   game.set_opponent(Opponent::SecondPlayer);
   game.choose_fighters(c.first, c.second);

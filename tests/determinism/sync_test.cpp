@@ -6,17 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "common/output.h"
 #include "igra/game.h"
 #include "platform/sdl_session.h"
+#include "support/game_fixture.h"
 #include "support/recording_frontend.h"
 
 namespace brakmor {
 namespace {
-
-class Discarded final : public Output {
- public:
-  void line(const std::string&) override {}
-};
 
 // Plays sessions the way a pair of players would, through the real input path only, so every tick can
 // be re-run from its input alone: both sides close in and strike, with jumps and stray keys now and
@@ -81,17 +78,8 @@ class Player {
   std::array<bool, kKeyCount> stray_{};
 };
 
-class SyncTestRun : public ::testing::Test {
+class SyncTestRun : public test::SpritesSuite {
  protected:
-  static void SetUpTestSuite() {
-    sdl_ = new SdlSession;
-    galleries_ = new Galleries(load_galleries("sprites"));
-  }
-  static void TearDownTestSuite() {
-    delete galleries_;
-    delete sdl_;
-  }
-
   void start(int first, int second, Opponent opponent) {
     game = std::make_unique<Game>(*galleries_, GameServices{frontend, random, output});
     game->set_opponent(opponent);
@@ -118,10 +106,8 @@ class SyncTestRun : public ::testing::Test {
   bool reached_menu = false;  // a fight was decided and left with Space
   test::RecordingFrontend frontend;
   SeededRandom random{11};
-  Discarded output;
+  DiscardedOutput output;
   std::unique_ptr<Game> game;
-  static inline SdlSession* sdl_ = nullptr;
-  static inline Galleries* galleries_ = nullptr;
 };
 
 struct Pairing {

@@ -8,18 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "common/output.h"
 #include "igra/game.h"
 #include "online_game/fight_keys.h"
 #include "platform/sdl_session.h"
+#include "support/game_fixture.h"
 #include "support/recording_frontend.h"
 
 namespace brakmor::online {
 namespace {
-
-class Discarded final : public Output {
- public:
-  void line(const std::string&) override {}
-};
 
 std::size_t at(Key k) { return static_cast<std::size_t>(k); }
 
@@ -74,21 +71,12 @@ TickInputs scripted(std::uint32_t t) {
   return {kAttack, kGuestRound[(t - 15) % 5]};
 }
 
-class RealFight : public ::testing::Test {
+class RealFight : public test::SpritesSuite {
  protected:
-  static void SetUpTestSuite() {
-    sdl_ = new SdlSession;
-    galleries_ = new Galleries(load_galleries("sprites"));
-  }
-  static void TearDownTestSuite() {
-    delete galleries_;
-    delete sdl_;
-  }
-
   struct Side {
     test::RecordingFrontend frontend;
     SeededRandom random{7};
-    Discarded output;
+    DiscardedOutput output;
     std::unique_ptr<Game> game;
     explicit Side(const Galleries& galleries) {
       game = std::make_unique<Game>(galleries, GameServices{frontend, random, output});
@@ -104,9 +92,6 @@ class RealFight : public ::testing::Test {
     std::string state;
     bool operator==(const Written&) const = default;
   };
-
-  static inline SdlSession* sdl_ = nullptr;
-  static inline Galleries* galleries_ = nullptr;
 };
 
 bool same_input(const Input& a, const Input& b) {

@@ -10,19 +10,16 @@
 #include <memory>
 #include <thread>
 
+#include "common/output.h"
 #include "igra/game.h"
 #include "install_layout.h"
 #include "online_game/online_replay.h"
 #include "platform/sdl_session.h"
+#include "support/game_fixture.h"
 #include "support/recording_frontend.h"
 
 namespace brakmor::online {
 namespace {
-
-class Discarded final : public Output {
- public:
-  void line(const std::string&) override {}
-};
 
 std::size_t at(Key k) { return static_cast<std::size_t>(k); }
 
@@ -30,7 +27,7 @@ struct Side {
   test::RecordingFrontend frontend;
   RelayFrontend relay{frontend};
   SeededRandom random{3};
-  Discarded output;
+  DiscardedOutput output;
   std::unique_ptr<Game> game;
   std::unique_ptr<OnlinePlay> play;
   OnlinePlay::Outcome outcome = OnlinePlay::Outcome::Going;
@@ -64,16 +61,8 @@ struct Side {
   }
 };
 
-class OnlinePlayTest : public ::testing::Test {
+class OnlinePlayTest : public test::SpritesSuite {
  protected:
-  static void SetUpTestSuite() {
-    sdl_ = new SdlSession;
-    galleries_ = new Galleries(load_galleries("sprites"));
-  }
-  static void TearDownTestSuite() {
-    delete galleries_;
-    delete sdl_;
-  }
   // Steps both sides until `done` holds; false after the time is up.
   static bool steps_until(Side& a, Side& b, const std::function<bool()>& done, int limit_ms = 8000) {
     const std::int64_t end = clock_ms() + limit_ms;
@@ -94,8 +83,6 @@ class OnlinePlayTest : public ::testing::Test {
     side.step();
     other.step();
   }
-  static inline SdlSession* sdl_ = nullptr;
-  static inline Galleries* galleries_ = nullptr;
 };
 
 TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave) {

@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoOutput final : public Output {
- public:
-  void line(const std::string&) override {}
-};
-
 // The files in a folder, by name.
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
@@ -47,7 +42,7 @@ void play_window_session(unsigned seed, const std::string& script, const fs::pat
   OffscreenFrontend window;
   replay::ReplayPlayback playback(window, directives);
   SeededRandom random(seed);
-  NoOutput output;
+  DiscardedOutput output;
   Game game(galleries, {playback, random, output, "sprites"});
   replay::SessionRecorder session({seed, std::pair{game.state().width, game.state().height}, {}, false});
   game.run([&] {

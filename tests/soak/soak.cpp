@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/output.h"
 #include "igra/game.h"
 #include "igra/sync_test.h"
 #include "platform/offscreen_frontend.h"
@@ -32,11 +33,6 @@ constexpr long kAllowedGrowthKilobytes = 2048;
 // Long enough that every pairing against both kinds of opponent must have come up.
 constexpr long kCoverageTicks = 100'000;
 
-class Discarded final : public Output {
- public:
-  void line(const std::string&) override {}
-};
-
 // One game from its start until it is closed, with everything it is given.
 struct Session {
   // Each game re-runs a different depth after every tick, 1 to 7.
@@ -44,7 +40,7 @@ struct Session {
       : random(seed), game(galleries, {frontend, random, output}), sync(game, 1 + static_cast<int>(seed % 7)) {}
   OffscreenFrontend frontend;
   SeededRandom random;
-  Discarded output;
+  DiscardedOutput output;
   Game game;
   SyncTest sync;
   soak::Invariants invariants;

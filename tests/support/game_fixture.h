@@ -20,8 +20,9 @@ class CollectedOutput final : public Output {
   std::vector<std::string> lines;
 };
 
-// A Game over the generated pictures in the build's sprites/, with a recording window.
-class GameTest : public ::testing::Test {
+// A suite over the generated pictures in the build's sprites/: one SDL session and one set of galleries
+// for all its tests.
+class SpritesSuite : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     sdl_ = new SdlSession;
@@ -31,7 +32,13 @@ class GameTest : public ::testing::Test {
     delete galleries_;
     delete sdl_;
   }
+  static inline SdlSession* sdl_ = nullptr;
+  static inline Galleries* galleries_ = nullptr;
+};
 
+// A Game over the generated pictures in the build's sprites/, with a recording window.
+class GameTest : public SpritesSuite {
+ protected:
   void SetUp() override { game = std::make_unique<Game>(*galleries_, GameServices{frontend, random, output}); }
 
   // One tick with the pointer at (x, y); `down` holds the left button.
@@ -63,9 +70,6 @@ class GameTest : public ::testing::Test {
   ScriptedRandom random;
   CollectedOutput output;
   std::unique_ptr<Game> game;
-
-  static inline SdlSession* sdl_ = nullptr;
-  static inline Galleries* galleries_ = nullptr;
 };
 
 }  // namespace brakmor::test
