@@ -101,6 +101,36 @@ std::vector<std::string> writing(const fs::path& dir, const std::string& side) {
   return {"--trace", (dir / (side + ".trace")).string(), "--record", (dir / (side + ".replay")).string()};
 }
 
+// A host and a guest in the standard fight, each writing its trace and replay.
+struct StandardFight {
+  Hosting host;
+  std::unique_ptr<PeerProcess> guest;
+  fs::path guest_file;
+};
+
+// The guest joins only once the host has said its port.
+StandardFight start_standard_fight(const TempFolder& dir) {
+  StandardFight fight;
+  const fs::path host_file = write_file(dir.path() / "host.script", host_script(kStandardApproach));
+  fight.guest_file = write_file(dir.path() / "guest.script", guest_script(kStandardApproach));
+  std::vector<std::string> host_args = writing(dir.path(), "host");
+  host_args.push_back(host_file.string());
+  std::vector<std::string> guest_args = writing(dir.path(), "guest");
+  guest_args.push_back(fight.guest_file.string());
+  fight.host = start_host(dir, host_args);
+  if (!fight.host.port.empty()) fight.guest = start_guest(dir, fight.host.port, guest_args);
+  return fight;
+}
+
+// Both sides end the fight well, having written the same decided fight.
+void expect_the_fight_to_end_well(StandardFight& fight, const fs::path& dir) {
+  const auto host_end = fight.host.process->wait(30s);
+  const auto guest_end = fight.guest->wait(30s);
+  ASSERT_EQ(host_end.status, 0) << host_end.describe();
+  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
+  expect_one_fight(dir);
+}
+
 struct FightRow {
   const char* name;
   int approach;
@@ -202,54 +232,36 @@ TEST(OnlineRunnerFaults, AWrongVersionIsRefusedOnBothSides) {
 
 TEST(OnlineRunnerFaults, AThirdPlayerIsRefusedAndTheFightGoesOn) {
   TempFolder dir;
-  const fs::path host_file = write_file(dir.path() / "host.script", host_script(kStandardApproach));
-  const fs::path guest_file = write_file(dir.path() / "guest.script", guest_script(kStandardApproach));
-  std::vector<std::string> host_args = writing(dir.path(), "host");
-  host_args.push_back(host_file.string());
-  std::vector<std::string> guest_args = writing(dir.path(), "guest");
-  guest_args.push_back(guest_file.string());
-  Hosting host = start_host(dir, host_args);
-  ASSERT_FALSE(host.port.empty());
-  auto guest = start_guest(dir, host.port, guest_args);
+  StandardFight fight = start_standard_fight(dir);
+  ASSERT_FALSE(fight.host.port.empty());
   ASSERT_TRUE(wait_for_line(dir.path() / "host.trace", 10s));
-  auto third = start_guest(dir, host.port, {guest_file.string()}, "third");
+  auto third = start_guest(dir, fight.host.port, {fight.guest_file.string()}, "third");
   const auto third_end = third->wait(10s);
   EXPECT_EQ(third_end.status, 3) << third_end.describe();
   EXPECT_EQ(third_end.err, "brakmor-sim: the session already has two players\n");
-  const auto host_end = host.process->wait(30s);
-  const auto guest_end = guest->wait(30s);
-  ASSERT_EQ(host_end.status, 0) << host_end.describe();
-  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
-  expect_one_fight(dir.path());
+  expect_the_fight_to_end_well(fight, dir.path());
 }
 
 // Random datagrams straight at the host's port, and a stranger who connects over ENet and talks junk on
 // both channels, all through a fight: the host neither crashes nor lets any of it touch the fight.
 TEST(OnlineRunnerFaults, JunkFromStrangersNeitherCrashesTheHostNorChangesTheFight) {
   TempFolder dir;
-  const fs::path host_file = write_file(dir.path() / "host.script", host_script(kStandardApproach));
-  const fs::path guest_file = write_file(dir.path() / "guest.script", guest_script(kStandardApproach));
-  std::vector<std::string> host_args = writing(dir.path(), "host");
-  host_args.push_back(host_file.string());
-  std::vector<std::string> guest_args = writing(dir.path(), "guest");
-  guest_args.push_back(guest_file.string());
-  Hosting host = start_host(dir, host_args);
-  ASSERT_FALSE(host.port.empty());
-  auto guest = start_guest(dir, host.port, guest_args);
+  StandardFight fight = start_standard_fight(dir);
+  ASSERT_FALSE(fight.host.port.empty());
   ASSERT_TRUE(wait_for_line(dir.path() / "host.trace", 10s));
 
   const int raw = socket(AF_INET, SOCK_DGRAM, 0);
   ASSERT_GE(raw, 0);
   sockaddr_in to{};
   to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<std::uint16_t>(std::stoi(host.port)));
+  to.sin_port = htons(static_cast<std::uint16_t>(std::stoi(fight.host.port)));
   to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(enet_initialize(), 0);
   ENetHost* stranger = enet_host_create(nullptr, 1, 2, 0, 0);
   ASSERT_NE(stranger, nullptr);
   ENetAddress address{};
   enet_address_set_host(&address, "127.0.0.1");
-  address.port = static_cast<enet_uint16>(std::stoi(host.port));
+  address.port = static_cast<enet_uint16>(std::stoi(fight.host.port));
   ENetPeer* peer = enet_host_connect(stranger, &address, 2, 0);
 
   std::mt19937 dice(4);
@@ -274,11 +286,7 @@ TEST(OnlineRunnerFaults, JunkFromStrangersNeitherCrashesTheHostNorChangesTheFigh
   enet_deinitialize();
   close(raw);
 
-  const auto host_end = host.process->wait(30s);
-  const auto guest_end = guest->wait(30s);
-  ASSERT_EQ(host_end.status, 0) << host_end.describe();
-  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
-  expect_one_fight(dir.path());
+  expect_the_fight_to_end_well(fight, dir.path());
 }
 
 }  // namespace
