@@ -70,8 +70,6 @@ std::string fixed(double v, int digits = 1) {
   return buf;
 }
 
-std::string verdict(bool met) { return met ? "met" : "MISSED"; }
-
 void check_exit(const ChildRun& run, const std::string& what) {
   if (run.status != 0) throw std::runtime_error(what + " exited with status " + std::to_string(run.status));
 }
@@ -108,6 +106,11 @@ int main(int argc, char** argv) {
     }
   }
   const Effort& effort = quick ? kQuickEffort : kFullEffort;
+  // A quick run's figures come from too few samples to hold against a target.
+  const auto verdict = [quick](bool met) -> std::string {
+    if (quick) return "not judged";
+    return met ? "met" : "MISSED";
+  };
   const std::string sprites = "sprites";
   std::vector<std::string> details;
   try {
