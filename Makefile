@@ -6,13 +6,22 @@ JOBS ?= $(shell nproc)
 .PHONY: play test build setup configure bench soak sanitize-build fuzz fuzz-build fuzz-run format clean screenshots \
 	install uninstall package
 
+# What `setup` installs (scripts/install-deps.sh): `play` what building and playing need; `test` also the
+# suite's tools, for the targets that use them.
+DEPS ?= play
+test fuzz fuzz-build package: DEPS = test
+# `make test` builds the suite whatever an earlier configure chose; elsewhere the build keeps its choice.
+test: TESTING = -DBUILD_TESTING=ON
+
 play: build
 	cd $(BUILD) && ./brakmor
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(TESTING)
 	cmake --build $(BUILD) -j$(JOBS)
 
+# Every target the project has, the bench included, then the suite (the bench's quick run among it).
+# To try it on a busy machine: `stress-ng --cpu 2 --timeout 3h &`, `make test`, `kill %1` (README, Tests).
 test: build sanitize-build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(BUILD) && $(SAN_ENV) ../$(SAN_BUILD)/brakmor-soak $(SOAK_SHORT) $(SOAK_SEED)
@@ -60,11 +69,10 @@ fuzz: fuzz-build
 
 # The fight tick, start-up and memory, each beside a bare baseline measured in the same run.
 bench: build
-	cmake --build $(BUILD) --target brakmor-bench -j$(JOBS)
 	cd $(BUILD) && ./brakmor-bench
 
 setup:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS)
 
 # Installing without a package: `make install PREFIX=$$HOME/.local` (default /usr/local; DESTDIR is honoured).
 # `make uninstall` removes exactly what the last install wrote, listed in $(BUILD)/install_manifest.txt.

@@ -4,11 +4,6 @@
 
 namespace brakmor::bench {
 
-// How every fight-tick measurement runs: ticks to settle first, then rounds of ticks each.
-inline constexpr int kWarmUpTicks = 60;
-inline constexpr int kRounds = 31;
-inline constexpr int kPerRound = 40;
-
 // Keeps a real Game fighting and its arena scrolling: player one jumps and attacks all the time
 // while walking against one window edge until the arena stops, then against the other; the opponent
 // is the second player, jumping and attacking all the time while walking towards player one.

@@ -1,7 +1,10 @@
 // brakmor-bench: the game's fight tick, start-up and memory, each beside a bare baseline measured in
-// the same run. Run from the build folder (it reads sprites/ and starts ./brakmor-sim).
+// the same run. Run from the build folder (it reads sprites/ and starts ./brakmor-sim):
+//   brakmor-bench [--quick] [RUNNER]
+// --quick runs every measurement once, in seconds, for the suite: its figures mean nothing.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "child_run.h"
 #include "common/tick.h"
 #include "decode_bench.h"
+#include "effort.h"
 #include "game_files.h"
 #include "held_pixels.h"
 #include "igra/game.h"
@@ -35,8 +39,6 @@ namespace {
 using namespace brakmor;
 using namespace brakmor::bench;
 
-constexpr int kStartupRuns = 7;
-constexpr int kMemoryRuns = 3;
 constexpr int kMaxInputDelayMeasured = 3;
 constexpr double kMiB = 1024.0 * 1024.0;
 
@@ -68,16 +70,47 @@ std::string fixed(double v, int digits = 1) {
   return buf;
 }
 
-std::string verdict(bool met) { return met ? "met" : "MISSED"; }
-
 void check_exit(const ChildRun& run, const std::string& what) {
   if (run.status != 0) throw std::runtime_error(what + " exited with status " + std::to_string(run.status));
 }
 
+// A measurement that came out as nothing, or as no number at all, is broken, whatever the effort.
+void check_measured(const Figure& f) {
+  if (!std::isfinite(f.value) || !std::isfinite(f.baseline) || f.value <= 0 || f.baseline <= 0)
+    throw std::runtime_error(f.name + " measured nothing: " + format(f));
+}
+
+constexpr const char* kUsage = "usage: brakmor-bench [--quick] [RUNNER]";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string sim = argc > 1 ? argv[1] : "./brakmor-sim";
+  std::string sim = "./brakmor-sim";
+  bool quick = false;
+  bool runner_given = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--quick") {
+      quick = true;
+    } else if (arg == "-h" || arg == "--help") {
+      std::cout << kUsage << '\n';
+      return 0;
+    } else if (arg.empty() || arg[0] == '-' || runner_given) {
+      const bool option = arg.empty() || arg[0] == '-';
+      std::cerr << "brakmor-bench: " << (option ? "unknown option" : "more than one runner given") << '\n'
+                << kUsage << '\n';
+      return 2;
+    } else {
+      sim = arg;
+      runner_given = true;
+    }
+  }
+  const Effort& effort = quick ? kQuickEffort : kFullEffort;
+  // A quick run's figures come from too few samples to hold against a target.
+  const auto verdict = [quick](bool met) -> std::string {
+    if (quick) return "not judged";
+    return met ? "met" : "MISSED";
+  };
   const std::string sprites = "sprites";
   std::vector<std::string> details;
   try {
@@ -85,14 +118,14 @@ int main(int argc, char** argv) {
     const std::vector<GameFile> files = startup_files(sprites);
 
     // Start-up pieces first, while fontconfig is still cold in this process.
-    const StartupPhases phases = measure_startup_phases(files, 5);
-    const DecodeTime decode = bare_decode(files, kStartupRuns);
+    const StartupPhases phases = measure_startup_phases(files, effort.phase_runs);
+    const DecodeTime decode = bare_decode(files, effort.startup_runs);
     const double bare_decode_ms = decode.wall_ms;
 
     const ScriptFile one_tick("menu", "1\n");
     std::vector<double> startup_samples, startup_cpu_samples;
     long menu_peak_kib = 0;
-    for (int r = 0; r < kStartupRuns; ++r) {
+    for (int r = 0; r < effort.startup_runs; ++r) {
       const ChildRun run = run_child(sim, {one_tick.path()}, one_tick.path());
       check_exit(run, sim);
       startup_samples.push_back(run.wall_ms);
@@ -104,7 +137,7 @@ int main(int argc, char** argv) {
     const ScriptFile fight_script(
         "fight", "60 F T X Left Up K\n240 H T X Left Up K\n240 F T X Right Up K\n240 H T X Left Up K\n");
     std::vector<double> peak_samples;
-    for (int r = 0; r < kMemoryRuns; ++r) {
+    for (int r = 0; r < effort.memory_runs; ++r) {
       const ChildRun run =
           run_child(sim, {"--fight", "Rak,Glaid", "--second", fight_script.path()}, fight_script.path());
       check_exit(run, sim);
@@ -121,17 +154,17 @@ int main(int argc, char** argv) {
     std::vector<Figure> figures;
     const std::pair<int, int> sizes[] = {{800, 700}, {1200, 800}, {1600, 900}};
     for (const auto& [w, h] : sizes) {
-      const TickResult t = measure_ticks(game, frontend, w, h);
+      const TickResult t = measure_ticks(game, frontend, w, h, effort);
       const std::string size = std::to_string(w) + "x" + std::to_string(h);
       figures.push_back({"tick " + size, t.game_ms, t.bare_ms, "ms"});
       details.push_back("tick " + size + ": " + std::to_string(t.ticks) +
-                        " ticks measured (thread CPU time, median of 31 rounds), " + std::to_string(t.scrolled_ticks) +
-                        " with the arena scrolling, " + std::to_string(t.restarts) +
+                        " ticks measured (thread CPU time, median of " + std::to_string(effort.rounds) + " rounds), " +
+                        std::to_string(t.scrolled_ticks) + " with the arena scrolling, " + std::to_string(t.restarts) +
                         " fights restarted, strikes out on " + std::to_string(t.strikes_one) + " (player one) and " +
                         std::to_string(t.strikes_two) +
                         " (opponent) ticks; target ratio <= 1.5: " + verdict(t.game_ms <= 1.5 * t.bare_ms));
     }
-    const RollbackResult rollback = measure_rollback(game, frontend);
+    const RollbackResult rollback = measure_rollback(game, frontend, effort);
     const double tick_us = kTickMilliseconds * 1000.0;
     figures.push_back({"rollback 8 ticks", rollback.microseconds, tick_us, "us"});
     details.push_back("rollback 8 ticks: snapshot + restore + " + std::to_string(kRollbackTicks) +
@@ -139,7 +172,7 @@ int main(int argc, char** argv) {
                       " (thread CPU time), " + fixed(100.0 * rollback.microseconds / tick_us, 3) +
                       " % of the 50 ms tick; target < 2 %: " + verdict(rollback.microseconds < 0.02 * tick_us));
     for (int delay = 0; delay <= kMaxInputDelayMeasured; ++delay) {
-      const OnlineResult o = measure_online(galleries, delay);
+      const OnlineResult o = measure_online(galleries, delay, effort);
       const std::string name = "online tick, delay " + std::to_string(delay);
       figures.push_back({name, o.online_ms_per_tick, o.offline_ms_per_tick, "ms"});
       details.push_back(name +
@@ -153,10 +186,11 @@ int main(int argc, char** argv) {
     }
     figures.push_back({"startup", startup_ms / 1000.0, bare_decode_ms / 1000.0, "s"});
     details.push_back("startup: brakmor-sim, one menu tick, process start to exit, median of " +
-                      std::to_string(kStartupRuns) + "; baseline IMG_Load of the " + std::to_string(files.size()) +
-                      " files read before the first frame; in CPU time " + fixed(median(startup_cpu_samples)) +
-                      " ms (child, user + system) against " + fixed(decode.cpu_ms) + " ms (decode); targets < 0.5 s: " +
-                      verdict(startup_ms < 500) + ", ratio <= 1.3: " + verdict(startup_ms <= 1.3 * bare_decode_ms));
+                      std::to_string(effort.startup_runs) + "; baseline IMG_Load of the " +
+                      std::to_string(files.size()) + " files read before the first frame; in CPU time " +
+                      fixed(median(startup_cpu_samples)) + " ms (child, user + system) against " +
+                      fixed(decode.cpu_ms) + " ms (decode); targets < 0.5 s: " + verdict(startup_ms < 500) +
+                      ", ratio <= 1.3: " + verdict(startup_ms <= 1.3 * bare_decode_ms));
     details.push_back("startup phases (ms, in-process): decode " + fixed(phases.decode) + ", convert " +
                       fixed(phases.convert) + ", stretch " + fixed(phases.stretch) + " (" +
                       std::to_string(phases.stretched_files) + " files), opacity scan " + fixed(phases.opacity_scan) +
@@ -169,7 +203,7 @@ int main(int argc, char** argv) {
       MixerPlayer player("sounds", std::cerr);
       if (!player.start()) throw std::runtime_error("no sound to measure");
       OfflineMix mix("sounds");
-      const SoundResult s = measure_sound(game, frontend, player, mix);
+      const SoundResult s = measure_sound(game, frontend, player, mix, effort);
       figures.push_back({"tick + sound", s.with_ms, s.without_ms, "ms"});
       details.push_back(
           "tick + sound: the 1200x800 fight tick with its cues played through SDL2_mixer, against the "
@@ -188,26 +222,29 @@ int main(int argc, char** argv) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     const std::pair<int, int> displays[] = {{1920, 1080}, {3840, 2160}};
     for (const auto& [w, h] : displays) {
-      const ScaledResult s = measure_scaled_frame(*frontend.target(), w, h);
+      const ScaledResult s = measure_scaled_frame(*frontend.target(), w, h, effort);
       const std::string size = std::to_string(w) + "x" + std::to_string(h);
       figures.push_back({"scaled frame " + size, s.game_ms, s.bare_ms, "ms"});
       details.push_back("scaled frame " + size + ": the 1200x800 fight picture uploaded, scaled smoothly and " +
                         "presented by the " + s.renderer + " renderer; baseline SDL_SoftStretchLinear of the " +
-                        "same picture to the same place, surface to surface (thread CPU time, median of 9 " +
-                        "rounds); target ratio <= 1.5: " + verdict(s.game_ms <= 1.5 * s.bare_ms));
+                        "same picture to the same place, surface to surface (thread CPU time, median of " +
+                        std::to_string(effort.scaled_rounds) +
+                        " rounds); target ratio <= 1.5: " + verdict(s.game_ms <= 1.5 * s.bare_ms));
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
     const HeldPixels held = held_pixels(galleries, game);
     figures.push_back({"peak memory", peak_bytes / kMiB, static_cast<double>(held.total()) / kMiB, "MiB"});
     details.push_back("peak memory: VmHWM of brakmor-sim over a " + std::to_string(60 + 3 * 240) +
-                      "-tick fight, median of " + std::to_string(kMemoryRuns) +
+                      "-tick fight, median of " + std::to_string(effort.memory_runs) +
                       "; target ratio <= 1.25: " + verdict(peak_bytes <= 1.25 * static_cast<double>(held.total())));
     details.push_back("held pixels (MiB): galleries " + fixed(static_cast<double>(held.galleries) / kMiB) +
                       ", backgrounds " + fixed(static_cast<double>(held.backgrounds) / kMiB) + ", interface " +
                       fixed(static_cast<double>(held.interface) / kMiB, 2) + "; one-tick menu run peaks at " +
                       fixed(static_cast<double>(menu_peak_kib) / 1024.0) + " MiB");
 
+    for (const Figure& f : figures) check_measured(f);
+    if (quick) std::cout << detail("quick run: every measurement once; the figures mean nothing") << '\n';
     for (const Figure& f : figures) std::cout << format(f) << '\n';
     for (const std::string& d : details) std::cout << detail(d) << '\n';
   } catch (const std::exception& e) {

@@ -20,7 +20,6 @@ namespace {
 
 using namespace brakmor::online;
 
-constexpr int kTicks = 1200;  // a minute of play
 constexpr std::uint32_t kSeed = 3;
 
 class Discarded final : public Output {
@@ -81,18 +80,19 @@ void deliver(Side& from, Side& to, std::int64_t now) {
 
 }  // namespace
 
-OnlineResult measure_online(const Galleries& galleries, int input_delay) {
+OnlineResult measure_online(const Galleries& galleries, int input_delay, const Effort& effort) {
+  const auto ticks = static_cast<std::uint32_t>(effort.online_ticks);
   OnlineResult r;
   r.input_delay = input_delay;
-  r.ticks = kTicks;
+  r.ticks = effort.online_ticks;
   std::array<std::unique_ptr<Side>, 2> sides = {std::make_unique<Side>(galleries, kHostSide, input_delay),
                                                 std::make_unique<Side>(galleries, kGuestSide, input_delay)};
   std::array<std::uint32_t, 2> next_key{};
-  for (std::int64_t now = 0; std::min(sides[0]->session->frame(), sides[1]->session->frame()) < kTicks;
+  for (std::int64_t now = 0; std::min(sides[0]->session->frame(), sides[1]->session->frame()) < ticks;
        now += kTickMilliseconds) {
     for (int s = 0; s < 2; ++s) {
       Side& side = *sides[s];
-      if (side.session->frame() >= kTicks) continue;
+      if (side.session->frame() >= ticks) continue;
       const double start = thread_cpu_ms();
       if (side.session->step(keys_at(next_key[s])[s]))
         ++next_key[s];
@@ -107,10 +107,10 @@ OnlineResult measure_online(const Galleries& galleries, int input_delay) {
     deliver(*sides[0], *sides[1], now);
     deliver(*sides[1], *sides[0], now);
   }
-  const double seconds = kTicks * kTickMilliseconds / 1000.0;
+  const double seconds = ticks * kTickMilliseconds / 1000.0;
   r.reruns_per_second = static_cast<double>(sides[0]->session->reruns() + sides[1]->session->reruns()) / 2 / seconds;
   r.worst_tick_ms = std::max(sides[0]->worst_ms, sides[1]->worst_ms);
-  r.online_ms_per_tick = (sides[0]->cpu_ms + sides[1]->cpu_ms) / 2 / kTicks;
+  r.online_ms_per_tick = (sides[0]->cpu_ms + sides[1]->cpu_ms) / 2 / ticks;
 
   // The same fight on one machine: both players' keys as they were confirmed online.
   OffscreenFrontend frontend;
@@ -121,13 +121,13 @@ OnlineResult measure_online(const Galleries& galleries, int input_delay) {
   game.choose_fighters(kRosterRak, kRosterGlaid);
   game.start_fight();
   const double start = thread_cpu_ms();
-  for (std::uint32_t t = 0; t < kTicks; ++t) {
+  for (std::uint32_t t = 0; t < ticks; ++t) {
     TickInputs both{};
     if (t >= static_cast<std::uint32_t>(input_delay)) both = {keys_at(t - input_delay)[0], keys_at(t - input_delay)[1]};
     frontend.feed(shared_input(both));
     game.tick();
   }
-  r.offline_ms_per_tick = (thread_cpu_ms() - start) / kTicks;
+  r.offline_ms_per_tick = (thread_cpu_ms() - start) / ticks;
   return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "effort.h"
 #include "fighter/gallery.h"
 
 namespace brakmor::bench {
@@ -17,6 +18,6 @@ struct OnlineResult {
 
 // Two machines' sides of one fight in this process, joined by two simulated links (150 ms each way with
 // 20 ms of jitter, 5 % of the input packets lost) on a shared 50 ms clock; then the same fight straight.
-OnlineResult measure_online(const Galleries& galleries, int input_delay);
+OnlineResult measure_online(const Galleries& galleries, int input_delay, const Effort& effort);
 
 }  // namespace brakmor::bench

@@ -8,14 +8,7 @@
 
 namespace brakmor::bench {
 
-namespace {
-
-constexpr int kWarmUpTicks = 60;
-constexpr int kRounds = 201;
-
-}  // namespace
-
-RollbackResult measure_rollback(Game& game, OffscreenFrontend& frontend) {
+RollbackResult measure_rollback(Game& game, OffscreenFrontend& frontend, const Effort& effort) {
   game.set_window_size(1200, 800);
   FightDriver driver(game, frontend);
   std::deque<Snapshot> before;
@@ -30,10 +23,10 @@ RollbackResult measure_rollback(Game& game, OffscreenFrontend& frontend) {
       before.pop_front();
     }
   };
-  for (int i = 0; i < kWarmUpTicks; ++i) play_one();
+  for (int i = 0; i < effort.warm_up_ticks; ++i) play_one();
 
   std::vector<double> samples;
-  for (int r = 0; r < kRounds; ++r) {
+  for (int r = 0; r < effort.rollback_rounds; ++r) {
     play_one();
     const double start = thread_cpu_ms();
     const Snapshot now = game.snapshot();
@@ -42,7 +35,7 @@ RollbackResult measure_rollback(Game& game, OffscreenFrontend& frontend) {
     game.restore(now);
     samples.push_back((thread_cpu_ms() - start) * 1000.0);
   }
-  return {median(samples), kRounds};
+  return {median(samples), effort.rollback_rounds};
 }
 
 }  // namespace brakmor::bench

@@ -10,14 +10,7 @@
 
 namespace brakmor::bench {
 
-namespace {
-
-constexpr int kRounds = 9;
-constexpr int kPerRound = 3;
-
-}  // namespace
-
-ScaledResult measure_scaled_frame(const SDL_Surface& picture, int out_w, int out_h) {
+ScaledResult measure_scaled_frame(const SDL_Surface& picture, int out_w, int out_h, const Effort& effort) {
   WindowPtr window(SDL_CreateWindow("bench", 0, 0, out_w, out_h, SDL_WINDOW_HIDDEN));
   if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   ScaledPresenter presenter(window.get());
@@ -32,13 +25,13 @@ ScaledResult measure_scaled_frame(const SDL_Surface& picture, int out_w, int out
 
   presenter.present(picture);  // the texture is made once, as in the game
   std::vector<double> game_rounds, bare_rounds;
-  for (int r = 0; r < kRounds; ++r) {
+  for (int r = 0; r < effort.scaled_rounds; ++r) {
     double start = thread_cpu_ms();
-    for (int i = 0; i < kPerRound; ++i) presenter.present(picture);
-    game_rounds.push_back((thread_cpu_ms() - start) / kPerRound);
+    for (int i = 0; i < effort.scaled_per_round; ++i) presenter.present(picture);
+    game_rounds.push_back((thread_cpu_ms() - start) / effort.scaled_per_round);
     start = thread_cpu_ms();
-    for (int i = 0; i < kPerRound; ++i) SDL_SoftStretchLinear(from.get(), nullptr, out.get(), &where);
-    bare_rounds.push_back((thread_cpu_ms() - start) / kPerRound);
+    for (int i = 0; i < effort.scaled_per_round; ++i) SDL_SoftStretchLinear(from.get(), nullptr, out.get(), &where);
+    bare_rounds.push_back((thread_cpu_ms() - start) / effort.scaled_per_round);
   }
   return {median(game_rounds), median(bare_rounds), info.name};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "effort.h"
 #include "igra/game.h"
 #include "platform/offscreen_frontend.h"
 #include "sound/offline_mix.h"
@@ -15,6 +16,7 @@ struct SoundResult {
 
 // The fight tick with the window's sound player behind it, interleaved round by round with the same
 // tick played to nobody; and the mixing itself, as the offline mix does it for the same ticks.
-SoundResult measure_sound(Game& game, OffscreenFrontend& frontend, SoundPlayer& player, OfflineMix& mix);
+SoundResult measure_sound(Game& game, OffscreenFrontend& frontend, SoundPlayer& player, OfflineMix& mix,
+                          const Effort& effort);
 
 }  // namespace brakmor::bench

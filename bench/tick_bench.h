@@ -1,4 +1,5 @@
 #pragma once
+#include "effort.h"
 #include "igra/game.h"
 #include "platform/offscreen_frontend.h"
 
@@ -16,6 +17,6 @@ struct TickResult {
 
 // Fight ticks of the real game at one window size, interleaved round by round with bare frames
 // so that both see the same machine load.
-TickResult measure_ticks(Game& game, OffscreenFrontend& frontend, int width, int height);
+TickResult measure_ticks(Game& game, OffscreenFrontend& frontend, int width, int height, const Effort& effort);
 
 }  // namespace brakmor::bench
