@@ -155,12 +155,15 @@ class TickInputs {
       for (long nth = 0; nth < d.count; ++nth) inputs_.push_back(sim::input_for(d, nth, carry));
   }
   const Input& at(std::size_t tick) const { return inputs_.at(tick); }
-  // A key that went down in this tick; a left button that went down in it.
+  // A key that went down in this tick, and the left button: pressed in it, or held and up at the end
+  // of the last tick.
   bool pressed(std::size_t tick, Key k) const {
     const auto i = static_cast<std::size_t>(k);
-    return at(tick).key_pressed[i] || (at(tick).down(k) && (tick == 0 || !at(tick - 1).down(k)));
+    return at(tick).key_pressed[i] || (at(tick).keys[i] && (tick == 0 || !at(tick - 1).keys[i]));
   }
-  bool clicked(std::size_t tick) const { return at(tick).left_button() && (tick == 0 || !at(tick - 1).left_button()); }
+  bool clicked(std::size_t tick) const {
+    return at(tick).button_pressed || (at(tick).button_held && (tick == 0 || !at(tick - 1).button_held));
+  }
   bool choose(std::size_t tick) const { return pressed(tick, Key::Return) || pressed(tick, Key::Space); }
 
  private:
@@ -190,7 +193,8 @@ bool has_cause(const TickInputs& in, std::size_t i, int from, int to, int width,
 TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenShown) {
   int changes = 0, first_ticks = 0;
   std::size_t ticks = 0;
-  for (unsigned seed = 1; seed <= 6; ++seed) {
+  // Runs end when the keys choose Exit: as many as it takes for a few thousand ticks.
+  for (unsigned seed = 1; seed <= 60 && ticks < 3000; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const std::string script = random_script(seed, 700);
     const TickInputs in(script);
@@ -215,7 +219,9 @@ TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenSh
         ++changes;
         EXPECT_TRUE(has_cause(in, i, shown, now, width, height)) << where << " to " << now;
         // Nothing of this tick landed on the new screen's highlight.
-        if (!entries.empty() && !end["highlight"].is_null()) EXPECT_EQ(end["highlight"], entries[0]) << where;
+        if (!entries.empty() && !end["highlight"].is_null()) {
+          EXPECT_EQ(end["highlight"], entries[0]) << where;
+        }
       } else if (shown != shown_before && !entries.empty() && !end["highlight"].is_null()) {
         // A screen's first tick: its highlight starts at the first entry (or, on the main menu, at the
         // item under the pointer) and moves by this tick's own Up and Down only.
@@ -240,8 +246,8 @@ TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenSh
     }
   }
   // The runs did roam the menus: the checks above were met, not skipped.
-  EXPECT_GT(ticks, 1500u);
-  EXPECT_GT(changes, 40);
+  EXPECT_GE(ticks, 3000u);
+  EXPECT_GT(changes, 100);
   EXPECT_GT(first_ticks, 0);
 }
 
