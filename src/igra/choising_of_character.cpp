@@ -58,6 +58,8 @@ void Game::choising_of_character(const Picture& bg) {
   frame_menu_1 += 1;
   character_cell(chousen_character_first, 100, false);
   character_cell(chousen_character_second, width - 500, true);
+  // The highlight is this screen's own before any input acts.
+  enter_menu_screen();
 
   // The arrows are guarded: one step per press. The left arrow steps the roster up, the right one down.
   if (clicked_guarded(width - 570, width - 520, 180, 220) || clicked_guarded(width - 520, width - 470, 180, 220)) {
@@ -82,7 +84,6 @@ void Game::choising_of_character(const Picture& bg) {
   }
 
   // The keys: Left and Right work the highlighted row's left and right arrows, Return the switch or START.
-  enter_menu_screen();
   step_highlight(highlight, entry_count(kSelectionEntries));
   const bool left = fresh(Key::Left), right = fresh(Key::Right);
   const bool choose = fresh(Key::Return) || fresh(Key::Space);

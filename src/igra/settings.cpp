@@ -38,19 +38,19 @@ void Game::settings(const Picture& bg) {
     const Resolution& r = turns[turn_for_width_and_height];
     apply_window_size(r.width, r.height);
   };
+  // The highlight is the settings screen's own before any input acts, so that no key of this tick
+  // lands on the main menu's.
+  enter_menu_screen();
   if (clicked_guarded(500, 650, 300, 400)) cycle(+1);
   // Apply and Back act on every tick they are held; their click is heard once per press.
   if (held_on(500, 650, 400, 500)) {
     apply();
     if (!onetime) sound_cues.start("menu_click");
   }
-  if (held_on(100, 200, 500, 600)) {
-    current = kMainMenu;
-    if (!onetime) sound_cues.start("menu_click");
-  }
+  const bool back_held = held_on(100, 200, 500, 600);
+  if (back_held && !onetime) sound_cues.start("menu_click");
 
   // The keys: Left and Right cycle the size, Return acts as a click on the highlighted entry, Escape is Back.
-  enter_menu_screen();
   step_highlight(highlight, entry_count(kSettingsEntries));
   const bool left = fresh(Key::Left), right = fresh(Key::Right);
   const bool choose = fresh(Key::Return) || fresh(Key::Space);
@@ -64,15 +64,18 @@ void Game::settings(const Picture& bg) {
     apply();
     sound_cues.start("menu_click");
   }
-  if ((highlight == kSettingsBack && choose) || back) {
-    current = kMainMenu;
-    sound_cues.start("menu_click");
-  }
+  const bool back_chosen = (highlight == kSettingsBack && choose) || back;
+  if (back_chosen) sound_cues.start("menu_click");
   if (keys_place_arrow) {
     // Left of the highlighted entry, as the main menu's arrow.
     constexpr int kArrowAt[][2] = {{450, 310}, {450, 410}, {50, 510}};
     screen.draw(pictures_.choise_arrow, kArrowAt[highlight][0], kArrowAt[highlight][1]);
   }
+
+  // Leaving comes last: the main menu starts afresh and takes no input of this tick. Its highlight is
+  // set up now when the mouse left, on its own first tick when the keys did; either way it is the first.
+  if (back_held || back_chosen) current = kMainMenu;
+  if (back_held) enter_menu_screen();
 }
 
 }  // namespace brakmor

@@ -16,7 +16,7 @@ Input ReplayPlayback::drain() {
   Input input;
   if (has_next()) {
     const sim::Directive& d = script_[line_];
-    input = sim::input_for(d, nth_, pointer_x_, pointer_y_);
+    input = sim::input_for(d, nth_, carry_);
     for (const std::string& name : d.keyboard_keys)
       if (const auto held = scancode_named(name)) keys_.press(*held, input.keys);
     if (++nth_ >= d.count) {

@@ -44,8 +44,7 @@ class ReplayPlayback final : public Frontend {
   KeyBindings keys_;
   std::size_t line_ = 0;
   long nth_ = 0;
-  int pointer_x_ = 0;
-  int pointer_y_ = 0;
+  sim::ScriptCarry carry_;
   bool left_ = false;
 };
 

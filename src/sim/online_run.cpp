@@ -39,9 +39,9 @@ std::int64_t now_ms() {
 // The script as this player's fight keys, tick by tick; everything else in it stays on this machine.
 std::vector<FightInput> own_keys(const std::vector<Directive>& script) {
   std::vector<FightInput> keys;
-  int pointer_x = 0, pointer_y = 0;
+  ScriptCarry carry;
   for (const Directive& d : script)
-    for (long nth = 0; nth < d.count; ++nth) keys.push_back(own_fight_keys(input_for(d, nth, pointer_x, pointer_y)));
+    for (long nth = 0; nth < d.count; ++nth) keys.push_back(own_fight_keys(input_for(d, nth, carry)));
   return keys;
 }
 

@@ -106,7 +106,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     if (options.synctest > 0) sync.emplace(game, options.synctest);
 
     long tick = 0;
-    int pointer_x = 0, pointer_y = 0;
+    ScriptCarry carry;
     for (std::size_t line = 0; line < script.size(); ++line) {
       const Directive& d = script[line];
       for (long nth = 0; nth < d.count && game.state().running; ++nth) {
@@ -117,7 +117,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
           }
           virtual_pads->hold(d);
         }
-        Input input = input_for(d, nth, pointer_x, pointer_y);
+        Input input = input_for(d, nth, carry);
         for (const SDL_Scancode held : (*keyboard_keys)[line]) settings.keys.press(held, input.keys);
         frontend.feed(input);
         output.lines.clear();

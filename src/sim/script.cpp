@@ -155,16 +155,21 @@ bool uses_pads(const std::vector<Directive>& script) {
   return false;
 }
 
-Input input_for(const Directive& d, long nth, int& pointer_x, int& pointer_y) {
+Input input_for(const Directive& d, long nth, ScriptCarry& carry) {
   if (d.moves_pointer) {
-    pointer_x = d.pointer_x;
-    pointer_y = d.pointer_y;
+    carry.pointer_x = d.pointer_x;
+    carry.pointer_y = d.pointer_y;
   }
   Input input;
   input.keys = d.keys;
   if (nth == 0) input.key_pressed = d.taps;
-  input.pointer_x = pointer_x;
-  input.pointer_y = pointer_y;
+  // A key let go at the end of the last tick and held in this one went down again: a new press.
+  for (std::size_t k = 0; k < kKeyCount; ++k) {
+    if (input.keys[k] && carry.let_go[k]) input.key_pressed[k] = true;
+    carry.let_go[k] = input.key_pressed[k] && !input.keys[k];
+  }
+  input.pointer_x = carry.pointer_x;
+  input.pointer_y = carry.pointer_y;
   input.button_held = d.down;
   input.button_pressed = d.tap && nth == 0;
   input.close_requested = d.close && nth == 0;

@@ -65,7 +65,15 @@ class ScriptError : public std::runtime_error {
 // unplugged, and not plugged in twice.
 std::vector<Directive> parse_script(std::istream& in);
 
-// The input of tick `nth` (0-based) of a directive; the pointer carries over from earlier lines.
-Input input_for(const Directive& d, long nth, int& pointer_x, int& pointer_y);
+// What one tick of a script leaves to the next: where the pointer stands, and the keys pressed and let go
+// within the tick, which a hold in the next tick presses again.
+struct ScriptCarry {
+  int pointer_x = 0;
+  int pointer_y = 0;
+  std::array<bool, kKeyCount> let_go{};
+};
+
+// The input of tick `nth` (0-based) of a directive, as a window would report it after `carry`'s tick.
+Input input_for(const Directive& d, long nth, ScriptCarry& carry);
 
 }  // namespace brakmor::sim

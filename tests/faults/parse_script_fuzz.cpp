@@ -18,11 +18,11 @@ void require(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   try {
-    int pointer_x = 0, pointer_y = 0;
+    brakmor::sim::ScriptCarry carry;
     for (const brakmor::sim::Directive& d : brakmor::sim::parse_script(in)) {
       require(d.count >= 1 && d.count <= 100'000'000);
       require(!d.moves_pointer || (std::abs(d.pointer_x) <= 100'000 && std::abs(d.pointer_y) <= 100'000));
-      const brakmor::Input first = brakmor::sim::input_for(d, 0, pointer_x, pointer_y);
+      const brakmor::Input first = brakmor::sim::input_for(d, 0, carry);
       require(first.close_requested == d.close && first.button_pressed == d.tap);
     }
   } catch (const brakmor::sim::ScriptError& e) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "sim/options.h"
 
@@ -31,10 +32,10 @@ TEST(ScriptTest, ReadsDirectivesSkippingCommentsAndBlankLines) {
 TEST(ScriptTest, PointerStaysAndTapAndCloseComeOnTheFirstTickOnly) {
   std::istringstream in("1 @10,20\n3 tap close\n");
   const auto script = parse_script(in);
-  int px = 0, py = 0;
-  input_for(script[0], 0, px, py);
-  const Input first = input_for(script[1], 0, px, py);
-  const Input second = input_for(script[1], 1, px, py);
+  ScriptCarry carry;
+  input_for(script[0], 0, carry);
+  const Input first = input_for(script[1], 0, carry);
+  const Input second = input_for(script[1], 1, carry);
   EXPECT_EQ(std::pair(first.pointer_x, first.pointer_y), (std::pair{10, 20}));
   EXPECT_TRUE(first.left_button() && !first.button_held && first.close_requested);
   EXPECT_FALSE(second.left_button() || second.close_requested);
@@ -43,13 +44,36 @@ TEST(ScriptTest, PointerStaysAndTapAndCloseComeOnTheFirstTickOnly) {
 TEST(ScriptTest, ATappedKeyIsPressedInTheFirstTickOnlyAndNeverHeld) {
   std::istringstream in("3 +T F\n");
   const auto script = parse_script(in);
-  int px = 0, py = 0;
-  const Input first = input_for(script[0], 0, px, py);
-  const Input second = input_for(script[0], 1, px, py);
+  ScriptCarry carry;
+  const Input first = input_for(script[0], 0, carry);
+  const Input second = input_for(script[0], 1, carry);
   EXPECT_TRUE(first.down(Key::T) && first.down(Key::F));
   EXPECT_FALSE(first.keys[static_cast<std::size_t>(Key::T)]);
   EXPECT_FALSE(second.down(Key::T));
   EXPECT_TRUE(second.down(Key::F));
+}
+
+// Whether Down went down anew in each tick, as a window reports it: a key let go within one tick and held
+// in the next is pressed again; a key held on from one line to the next is not.
+TEST(ScriptTest, AKeyLetGoWithinATickAndHeldInTheNextIsPressedAgain) {
+  const std::pair<const char*, std::vector<bool>> cases[] = {
+      {"1 +Down\n1 Down\n", {true, true}},
+      {"1 +Down\n2 Down\n", {true, true, false}},
+      {"2 +Down\n1 Down\n", {true, false, false}},  // up for a whole tick: the hold alone tells it
+      {"1 Down\n1 Down\n", {false, false}},
+      {"1 Down +Down\n1 Down\n", {true, false}},  // pressed and still held
+      {"1 +Down\n1 Up\n1 Down\n", {true, false, false}},
+      {"1 +Down\n1 +Down\n", {true, true}},
+  };
+  for (const auto& [text, pressed] : cases) {
+    std::istringstream in(text);
+    ScriptCarry carry;
+    std::vector<bool> got;
+    for (const Directive& d : parse_script(in))
+      for (long nth = 0; nth < d.count; ++nth)
+        got.push_back(input_for(d, nth, carry).key_pressed[static_cast<std::size_t>(Key::Down)]);
+    EXPECT_EQ(got, pressed) << text;
+  }
 }
 
 TEST(ScriptTest, BadLinesNameTheirLineAndReason) {

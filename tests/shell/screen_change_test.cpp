@@ -1,0 +1,255 @@
+// A key or a click acts on the screen it was pressed on, once: a screen left in a tick takes no more of
+// that tick's input, and a screen not shown at the last tick starts its highlight afresh.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/input.h"
+#include "igra/game_state.h"
+#include "igra/menu_entries.h"
+#include "sim/script.h"
+#include "support/run_sim.h"
+
+namespace brakmor::test {
+namespace {
+
+using Trace = std::vector<nlohmann::json>;
+
+class ScreenChange : public SimDir {
+ protected:
+  Trace run(const std::string& script) {
+    const Result r = run_sim(dir, "--trace trace.jsonl", script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    return trace();
+  }
+};
+
+// From a fresh start: Down and Return open the settings; then the left button is held on Back while keys
+// go down. Each row: the rest of the script, the tick (1-based) in which the game is back on the main
+// menu, and the tick whose end state is checked, with what it must show.
+struct HeldBackCase {
+  const char* name;
+  const char* rest;
+  std::size_t back_at;
+  std::size_t tick;
+  int current;
+  int width;
+  const char* highlight;  // nullptr: none shown
+};
+
+TEST_F(ScreenChange, BackHeldWhileAKeyGoesDownLeavesOnceAndTheKeyStaysOnTheSettings) {
+  const HeldBackCase cases[] = {
+      // The Down moves the settings' highlight, not the main menu's: Return then begins the fight.
+      {"Down with Back held", "1 Down @150,550 down\n1\n", 3, 4, kMainMenu, 1200, "Begin the fight"},
+      {"then Return", "1 Down @150,550 down\n1\n1 Return\n", 3, 5, kCharacterSelection, 1200, nullptr},
+      // Return on Apply with Back held applies [800, 700], then leaves.
+      {"Return on Apply", "1 Down\n1 Return @150,550 down\n1\n", 4, 5, kMainMenu, 800, "Begin the fight"},
+      // Back held on the settings' first tick: the main menu starts at its first entry, which Space takes.
+      {"Back on the first tick", "1 @150,550 down\n1\n1 Space\n", 3, 5, kCharacterSelection, 1200, nullptr},
+  };
+  for (const HeldBackCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Trace t = run(std::string("1 Down\n1 Return\n") + c.rest);
+    ASSERT_EQ(t.size(), c.tick);
+    // Left once, in the tick Back was held, and never straight back.
+    for (std::size_t i = 1; i < c.back_at - 1; ++i) EXPECT_EQ(t[i]["current"], kSettings) << "tick " << i + 1;
+    for (std::size_t i = c.back_at - 1; i < c.tick - 1; ++i) EXPECT_EQ(t[i]["current"], kMainMenu) << "tick " << i + 1;
+    const nlohmann::json& at = t[c.tick - 1];
+    EXPECT_EQ(at["running"], true);
+    EXPECT_EQ(at["current"], c.current);
+    EXPECT_EQ(at["width"], c.width);
+    if (c.highlight)
+      EXPECT_EQ(at["highlight"], c.highlight);
+    else
+      EXPECT_TRUE(at["highlight"].is_null()) << at["highlight"];
+  }
+}
+
+// A key pressed and let go within a tick and held in the next is two presses: the highlight moves twice.
+TEST_F(ScreenChange, ATapThenAHoldOfTheSameKeyMovesTheHighlightTwice) {
+  const Trace t = run("1 +Down\n1 Down\n1\n");
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0]["highlight"], "Settings");
+  EXPECT_EQ(t[1]["highlight"], "Exit");
+  EXPECT_EQ(t[2]["highlight"], "Exit");
+}
+
+// ---- The property over random menu play ----
+
+struct Box {
+  int left, right, top, bottom;
+  bool has(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
+};
+
+// The controls by which each screen can be left, at the size the game had when the tick began.
+constexpr Box kBegin{100, 500, 250, 350}, kSettingsItem{100, 400, 400, 500}, kExit{100, 350, 550, 650};
+constexpr Box kBack{100, 200, 500, 600};
+Box start_button(int width, int height) { return {width / 2 - 100, width / 2 + 100, height - 100, height - 50}; }
+
+// Where the random pointer goes: on the controls of every screen at every size, and on nothing.
+constexpr std::array<std::pair<int, int>, 12> kSpots = {{{300, 300},
+                                                         {250, 450},
+                                                         {200, 600},
+                                                         {150, 550},
+                                                         {150, 580},
+                                                         {575, 350},
+                                                         {575, 450},
+                                                         {600, 730},
+                                                         {400, 630},
+                                                         {800, 830},
+                                                         {0, 0},
+                                                         {700, 120}}};
+constexpr Key kMenuKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Space, Key::Escape};
+
+// One script line per tick, so that every tick's input is known.
+std::string random_script(unsigned seed, int ticks) {
+  std::mt19937 dice(seed);
+  auto chance = [&](int percent) { return static_cast<int>(dice() % 100) < percent; };
+  std::ostringstream s;
+  for (int i = 0; i < ticks; ++i) {
+    s << 1;
+    for (Key k : kMenuKeys) {
+      const auto name = sim::kKeyNames[static_cast<std::size_t>(k)];
+      if (chance(k == Key::Return || k == Key::Space ? 6 : 12)) s << ' ' << name;
+      if (chance(4)) s << " +" << name;
+    }
+    if (chance(25)) {
+      const auto& [x, y] = kSpots[dice() % kSpots.size()];
+      s << " @" << x << ',' << y;
+    }
+    if (chance(30)) s << " down";
+    if (chance(5)) s << " tap";
+    s << '\n';
+  }
+  return s.str();
+}
+
+// The entries of a menu screen, by name, in the order Down steps through them.
+std::vector<std::string> entries_of(int screen) {
+  auto all = [](const auto& names) { return std::vector<std::string>(std::begin(names), std::end(names)); };
+  if (screen == kMainMenu) return all(kMainMenuEntries);
+  if (screen == kSettings) return all(kSettingsEntries);
+  if (screen == kCharacterSelection) return all(kSelectionEntries);
+  return {};
+}
+
+// The main menu's item under the pointer, in the keys' order; -1 for none.
+int main_menu_item_at(int x, int y) {
+  const Box items[] = {kBegin, kSettingsItem, kExit};
+  for (int i = 0; i < 3; ++i)
+    if (items[i].has(x, y)) return i;
+  return -1;
+}
+
+class TickInputs {
+ public:
+  explicit TickInputs(const std::string& script) {
+    std::istringstream in(script);
+    sim::ScriptCarry carry;
+    for (const sim::Directive& d : sim::parse_script(in))
+      for (long nth = 0; nth < d.count; ++nth) inputs_.push_back(sim::input_for(d, nth, carry));
+  }
+  const Input& at(std::size_t tick) const { return inputs_.at(tick); }
+  // A key that went down in this tick, and the left button: pressed in it, or held and up at the end
+  // of the last tick.
+  bool pressed(std::size_t tick, Key k) const {
+    const auto i = static_cast<std::size_t>(k);
+    return at(tick).key_pressed[i] || (at(tick).keys[i] && (tick == 0 || !at(tick - 1).keys[i]));
+  }
+  bool clicked(std::size_t tick) const {
+    return at(tick).button_pressed || (at(tick).button_held && (tick == 0 || !at(tick - 1).button_held));
+  }
+  bool choose(std::size_t tick) const { return pressed(tick, Key::Return) || pressed(tick, Key::Space); }
+
+ private:
+  std::vector<Input> inputs_;
+};
+
+// What in a tick's input, on the screen that was shown, can have taken the game to `to`.
+bool has_cause(const TickInputs& in, std::size_t i, int from, int to, int width, int height) {
+  const Input& now = in.at(i);
+  const int x = now.pointer_x, y = now.pointer_y;
+  const bool choose = in.choose(i);
+  switch (from * 10 + to) {
+    case kMainMenu * 10 + kCharacterSelection:
+      return choose || (in.clicked(i) && kBegin.has(x, y));
+    case kMainMenu * 10 + kSettings:
+      return choose || (in.clicked(i) && kSettingsItem.has(x, y));
+    case kSettings * 10 + kMainMenu:
+      return choose || in.pressed(i, Key::Escape) || (now.left_button() && kBack.has(x, y));
+    case kCharacterSelection * 10 + kFightScreen:
+      return choose || (now.left_button() && start_button(width, height).has(x, y));
+    case kFightScreen * 10 + kMainMenu:  // a decided fight's Space or Return, or the pause's Quit
+      return now.down(Key::Space) || choose || in.clicked(i);
+  }
+  return false;
+}
+
+TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenShown) {
+  int changes = 0, first_ticks = 0;
+  std::size_t ticks = 0;
+  // Runs end when the keys choose Exit: as many as it takes for a few thousand ticks.
+  for (unsigned seed = 1; seed <= 60 && ticks < 3000; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string script = random_script(seed, 700);
+    const TickInputs in(script);
+    const Trace t = run(script);
+    ASSERT_FALSE(t.empty());
+    ticks += t.size();
+    int shown = kMainMenu, shown_before = -1;
+    int width = 1200, height = 800, turn = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const nlohmann::json& end = t[i];
+      const int now = end["current"];
+      const std::string where = "tick " + std::to_string(i + 1) + " on screen " + std::to_string(shown);
+      const std::vector<std::string> entries = entries_of(now);
+      const int step = (in.pressed(i, Key::Down) ? 1 : 0) - (in.pressed(i, Key::Up) ? 1 : 0);
+      if (!end["running"].get<bool>()) {
+        // Only a close, or a choice of Exit on the main menu, ends the game.
+        const bool exit_chosen =
+            shown == kMainMenu && ((in.clicked(i) && kExit.has(in.at(i).pointer_x, in.at(i).pointer_y)) ||
+                                   (in.choose(i) && end["highlight"] == "Exit"));
+        EXPECT_TRUE(in.at(i).close_requested || exit_chosen) << where;
+      } else if (now != shown) {
+        ++changes;
+        EXPECT_TRUE(has_cause(in, i, shown, now, width, height)) << where << " to " << now;
+        // Nothing of this tick landed on the new screen's highlight.
+        if (!entries.empty() && !end["highlight"].is_null()) {
+          EXPECT_EQ(end["highlight"], entries[0]) << where;
+        }
+      } else if (shown != shown_before && !entries.empty() && !end["highlight"].is_null()) {
+        // A screen's first tick: its highlight starts at the first entry (or, on the main menu, at the
+        // item under the pointer) and moves by this tick's own Up and Down only.
+        ++first_ticks;
+        const int n = static_cast<int>(entries.size());
+        std::vector<std::string> allowed = {entries[((step % n) + n) % n]};
+        const int pointed = now == kMainMenu ? main_menu_item_at(in.at(i).pointer_x, in.at(i).pointer_y) : -1;
+        if (pointed >= 0) allowed.push_back(entries[((pointed + step) % n + n) % n]);
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), end["highlight"].get<std::string>()), allowed.end())
+            << where << ": " << end["highlight"];
+      }
+      // The size and its choice change only on the settings screen.
+      if (shown != kSettings) {
+        EXPECT_EQ(end["width"], width) << where;
+        EXPECT_EQ(end["turn_for_width_and_height"], turn) << where;
+      }
+      width = end["width"];
+      height = end["height"];
+      turn = end["turn_for_width_and_height"];
+      shown_before = shown;
+      shown = now;
+    }
+  }
+  // The runs did roam the menus: the checks above were met, not skipped.
+  EXPECT_GE(ticks, 3000u);
+  EXPECT_GT(changes, 100);
+  EXPECT_GT(first_ticks, 0);
+}
+
+}  // namespace
+}  // namespace brakmor::test
