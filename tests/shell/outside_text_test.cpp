@@ -95,6 +95,8 @@ struct Case {
   const Payload* payload;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.reader->name << " fed " << c.payload->name; }
+
 std::vector<Case> cases() {
   std::vector<Case> all;
   for (const Reader& r : readers())
