@@ -5,9 +5,11 @@
 
 namespace brakmor {
 
-// How much of a word from outside a message shows, and how much of a file name.
+// How much of a word from outside a message shows, of a file name, and of a library's reason (which
+// may quote the file).
 inline constexpr std::size_t kQuotedWordShown = 80;
 inline constexpr std::size_t kQuotedFileNameShown = 300;
+inline constexpr std::size_t kQuotedReasonShown = 300;
 
 namespace terminal_text_detail {
 
@@ -71,5 +73,8 @@ inline std::string quoted_for_terminal(std::string_view text, std::size_t most =
   shown(most > 0 ? most - 1 : 0, out);
   return out + "…";
 }
+
+// A file or folder name from outside as a message shows it.
+inline std::string quoted_file_name(std::string_view path) { return quoted_for_terminal(path, kQuotedFileNameShown); }
 
 }  // namespace brakmor

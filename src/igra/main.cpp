@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!options.record.empty() && !writable(options.record)) {
-    std::cerr << "brakmor: cannot write the replay to " << quoted_for_terminal(options.record, kQuotedFileNameShown)
-              << '\n';
+    std::cerr << "brakmor: cannot write the replay to " << quoted_file_name(options.record) << '\n';
     return kCannotRecord;
   }
   prepare_heap_for_pictures();

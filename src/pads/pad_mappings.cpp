@@ -23,7 +23,7 @@ void add_user_pad_mappings(std::ostream& warnings) {
   const auto folder = config_folder();
   if (!folder) return;
   const std::filesystem::path file = *folder / "gamecontrollerdb.txt";
-  const std::string shown = quoted_for_terminal(file.string(), kQuotedFileNameShown);
+  const std::string shown = quoted_file_name(file.string());
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
   if (status.type() == std::filesystem::file_type::not_found) return;
@@ -36,7 +36,7 @@ void add_user_pad_mappings(std::ostream& warnings) {
   // SDL's reason may quote the line it could not take.
   if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0)
     warnings << "brakmor: pad mappings " << shown
-             << " ignored: " << quoted_for_terminal(SDL_GetError(), kQuotedFileNameShown) << '\n';
+             << " ignored: " << quoted_for_terminal(SDL_GetError(), kQuotedReasonShown) << '\n';
 }
 
 }  // namespace brakmor

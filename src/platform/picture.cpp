@@ -102,9 +102,6 @@ Picture with_plain_copy_when_opaque(Picture picture) {
 
 namespace {
 
-// A picture's path as a message shows it: the name may come from anyone.
-std::string shown(const std::string& path) { return quoted_for_terminal(path, kQuotedFileNameShown); }
-
 // The largest picture side we decode: far beyond any picture the game draws, and small enough that a
 // header claiming more is refused before a single pixel is allocated.
 constexpr std::uint32_t kLargestSide = 8192;
@@ -115,11 +112,11 @@ void check_is_plain_file(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (status.type() == std::filesystem::file_type::not_found)
-    throw PictureError(shown(path) + ": cannot open the file");
+    throw PictureError(quoted_file_name(path) + ": cannot open the file");
   if (status.type() == std::filesystem::file_type::directory)
-    throw PictureError(shown(path) + ": is a folder, not a picture file");
+    throw PictureError(quoted_file_name(path) + ": is a folder, not a picture file");
   if (status.type() != std::filesystem::file_type::regular)
-    throw PictureError(shown(path) + ": is not a regular file (a pipe, device or socket)");
+    throw PictureError(quoted_file_name(path) + ": is not a regular file (a pipe, device or socket)");
 }
 
 // The whole file, read at once: the checks below look at its header and its end, and SDL_image decodes
@@ -128,13 +125,14 @@ std::vector<unsigned char> read_whole_file(const std::string& path) {
   check_is_plain_file(path);
   errno = 0;
   std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) throw PictureError(shown(path) + ": cannot read the file: " + std::strerror(errno ? errno : EIO));
+  if (!file)
+    throw PictureError(quoted_file_name(path) + ": cannot read the file: " + std::strerror(errno ? errno : EIO));
   const std::streamoff size = file.tellg();
-  if (size < 0) throw PictureError(shown(path) + ": cannot read the file");
+  if (size < 0) throw PictureError(quoted_file_name(path) + ": cannot read the file");
   std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
   file.seekg(0);
   if (!file.read(reinterpret_cast<char*>(bytes.data()), size))
-    throw PictureError(shown(path) + ": cannot read the file");
+    throw PictureError(quoted_file_name(path) + ": cannot read the file");
   return bytes;
 }
 
@@ -247,10 +245,11 @@ std::string broken_whole(const std::vector<unsigned char>& bytes) {
 
 SurfacePtr decoded(const std::string& path) {
   const std::vector<unsigned char> bytes = read_whole_file(path);
-  if (const std::string broken = broken_whole(bytes); !broken.empty()) throw PictureError(shown(path) + ": " + broken);
+  if (const std::string broken = broken_whole(bytes); !broken.empty())
+    throw PictureError(quoted_file_name(path) + ": " + broken);
   SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  if (!raw) throw PictureError(shown(path) + ": " + quoted_for_terminal(IMG_GetError(), kQuotedFileNameShown));
-  if (raw->w <= 0 || raw->h <= 0) throw PictureError(shown(path) + ": picture has no pixels");
+  if (!raw) throw PictureError(quoted_file_name(path) + ": " + quoted_for_terminal(IMG_GetError(), kQuotedReasonShown));
+  if (raw->w <= 0 || raw->h <= 0) throw PictureError(quoted_file_name(path) + ": picture has no pixels");
   return raw;
 }
 

@@ -20,10 +20,9 @@ inline constexpr int kReplayFormat = 1;
 class ReplayError : public std::runtime_error {
  public:
   ReplayError(const std::string& file, int line, const std::string& reason)
-      : std::runtime_error(quoted_for_terminal(file, kQuotedFileNameShown) + ":" + std::to_string(line) + ": " +
-                           reason) {}
+      : std::runtime_error(quoted_file_name(file) + ":" + std::to_string(line) + ": " + reason) {}
   ReplayError(const std::string& file, const std::string& reason)
-      : std::runtime_error(quoted_for_terminal(file, kQuotedFileNameShown) + ": " + reason) {}
+      : std::runtime_error(quoted_file_name(file) + ": " + reason) {}
 };
 
 struct Replay {

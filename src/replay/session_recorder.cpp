@@ -28,8 +28,7 @@ bool save_session(const SessionRecorder& session, const std::string& record_file
   bool recorded = true;
   if (!record_file.empty()) {
     if (const auto problem = write_atomically(record_file, session.whole_text())) {
-      err << "brakmor: cannot write the replay to " << quoted_for_terminal(record_file, kQuotedFileNameShown) << ": "
-          << *problem << '\n';
+      err << "brakmor: cannot write the replay to " << quoted_file_name(record_file) << ": " << *problem << '\n';
       recorded = false;
     }
   }

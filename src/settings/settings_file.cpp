@@ -186,7 +186,7 @@ std::filesystem::path standard_settings_path() {
 
 ReadSettings read_settings(const std::filesystem::path& file, std::ostream& warnings) {
   ReadSettings result;
-  const std::string where = quoted_for_terminal(file.string(), kQuotedFileNameShown);
+  const std::string where = quoted_file_name(file.string());
   std::string bytes;
   bool missing = false;
   if (const auto problem = file_bytes(file, bytes, missing)) {

@@ -21,7 +21,7 @@ void SettingsStore::change(const std::function<void(Settings&)>& edit) {
   edit(settings_);
   if (!may_write_) return;
   if (const auto problem = write_settings(file_, settings_))
-    warnings_ << quoted_for_terminal(file_.string(), kQuotedFileNameShown) << ": not saved: " << *problem << '\n';
+    warnings_ << quoted_file_name(file_.string()) << ": not saved: " << *problem << '\n';
 }
 
 }  // namespace brakmor

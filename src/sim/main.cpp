@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   using namespace brakmor::sim;
-  using brakmor::file_problem, brakmor::quoted_for_terminal, brakmor::kQuotedFileNameShown;
+  using brakmor::file_problem, brakmor::quoted_file_name;
   brakmor::prepare_heap_for_pictures();
   Options options;
   try {
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
       std::ifstream file(options.script);
       if (!problem && !file) problem = "cannot be read";
       if (problem) {
-        std::cerr << "brakmor-sim: cannot read the script " << quoted_for_terminal(options.script, kQuotedFileNameShown)
-                  << ": " << *problem << '\n';
+        std::cerr << "brakmor-sim: cannot read the script " << quoted_file_name(options.script) << ": " << *problem
+                  << '\n';
         return 2;
       }
       script = parse_script(file);

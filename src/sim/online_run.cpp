@@ -158,8 +158,7 @@ int run_online(const Options& options, const std::vector<Directive>& script, std
       if (!fight) return true;
       if (fight->mix) write_wav(options.audio_file, fight->mix->frames());
       if (options.record.empty() || fight->recorder.write(options.record)) return true;
-      err << "brakmor-sim: cannot write the replay to " << quoted_for_terminal(options.record, kQuotedFileNameShown)
-          << '\n';
+      err << "brakmor-sim: cannot write the replay to " << quoted_file_name(options.record) << '\n';
       return false;
     };
     std::optional<OnlineMatch> match;

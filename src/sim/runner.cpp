@@ -72,8 +72,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
   if (!open_trace(options.trace_file, trace, err)) return 2;
   // Tried at once, so a folder that cannot take the audio stops the run before it starts.
   if (!options.audio_file.empty() && !std::ofstream(options.audio_file)) {
-    err << "brakmor-sim: cannot write the audio to " << quoted_for_terminal(options.audio_file, kQuotedFileNameShown)
-        << '\n';
+    err << "brakmor-sim: cannot write the audio to " << quoted_file_name(options.audio_file) << '\n';
     return 2;
   }
   const auto keyboard_keys = keyboard_keys_of(script, err);
@@ -84,8 +83,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     // The game starts quietly without its settings file; a runner told to read one says it is not there.
     std::error_code odd;
     if (!std::filesystem::exists(options.settings_file, odd) && !odd)
-      err << quoted_for_terminal(options.settings_file, kQuotedFileNameShown)
-          << ": no such file; the standard keys are used\n";
+      err << quoted_file_name(options.settings_file) << ": no such file; the standard keys are used\n";
     settings = read_settings(options.settings_file, err).settings;
   }
   try {
@@ -150,15 +148,13 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
       }
     }
     if (recorder && !recorder->write(options.record)) {
-      err << "brakmor-sim: cannot write the replay to " << quoted_for_terminal(options.record, kQuotedFileNameShown)
-          << '\n';
+      err << "brakmor-sim: cannot write the replay to " << quoted_file_name(options.record) << '\n';
       return 2;
     }
     // A picture asked for and never taken is worth a word: the run ended before that tick.
     for (const Shot& shot : options.shots)
       if (shot.tick > tick)
-        err << "brakmor-sim: no shot " << quoted_for_terminal(shot.file, kQuotedFileNameShown)
-            << ": the run ended after tick " << tick << '\n';
+        err << "brakmor-sim: no shot " << quoted_file_name(shot.file) << ": the run ended after tick " << tick << '\n';
     if (mix) write_wav(options.audio_file, mix->frames());
   } catch (const SoundFileError& e) {
     err << "brakmor-sim: " << e.what() << '\n';
