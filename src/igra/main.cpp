@@ -9,6 +9,7 @@
 
 #include "common/output.h"
 #include "common/random.h"
+#include "common/terminal_text.h"
 #include "fighter/gallery.h"
 #include "igra/command_line.h"
 #include "igra/game.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!options.record.empty() && !writable(options.record)) {
-    std::cerr << "brakmor: cannot write the replay to " << options.record << '\n';
+    std::cerr << "brakmor: cannot write the replay to " << quoted_file_name(options.record) << '\n';
     return kCannotRecord;
   }
   prepare_heap_for_pictures();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "common/terminal_text.h"
+
 namespace brakmor::online {
 namespace {
 
@@ -74,7 +76,8 @@ void OnlineMatch::handle(const Packet& packet, std::int64_t now_ms) {
       release_link(INT64_MAX);
       transport_->flush();
       transport_->disconnect();
-      finish(MatchEnd::Reason::VersionMismatch, "the other player runs Brakmor " + std::string(hello->version.view()));
+      finish(MatchEnd::Reason::VersionMismatch,
+             "the other player runs Brakmor " + quoted_for_terminal(hello->version.view()));
       return;
     }
     agreement_ = settings_.offer;
@@ -87,7 +90,7 @@ void OnlineMatch::handle(const Packet& packet, std::int64_t now_ms) {
     if (!versions_match) {
       transport_->disconnect();
       finish(MatchEnd::Reason::VersionMismatch,
-             "the other player runs Brakmor " + std::string(welcome->version.view()));
+             "the other player runs Brakmor " + quoted_for_terminal(welcome->version.view()));
       return;
     }
     agreement_ = *welcome;
@@ -98,7 +101,8 @@ void OnlineMatch::handle(const Packet& packet, std::int64_t now_ms) {
     if (refuse->reason == RefuseReason::SessionFull)
       finish(MatchEnd::Reason::SessionFull, "the session already has two players");
     else
-      finish(MatchEnd::Reason::VersionMismatch, "the other player runs Brakmor " + std::string(refuse->version.view()));
+      finish(MatchEnd::Reason::VersionMismatch,
+             "the other player runs Brakmor " + quoted_for_terminal(refuse->version.view()));
   } else if (const auto* inputs = std::get_if<Inputs>(&packet)) {
     if (session_) session_->receive(*inputs);
   } else if (const auto* sums = std::get_if<Checksums>(&packet)) {

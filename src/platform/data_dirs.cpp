@@ -7,6 +7,8 @@
 #include <memory>
 #include <sstream>
 
+#include "common/terminal_text.h"
+
 namespace brakmor {
 
 namespace fs = std::filesystem;
@@ -28,7 +30,10 @@ void add_once(std::vector<fs::path>& folders, const fs::path& folder) {
   if (std::ranges::none_of(folders, [&](const fs::path& f) { return plain(f) == key; })) folders.push_back(folder);
 }
 
-std::string shown(const fs::path& folder) { return folder.empty() ? plain(folder).string() : folder.string(); }
+// A folder as the message shows it: its name may hold any byte.
+std::string shown(const fs::path& folder) {
+  return quoted_file_name(folder.empty() ? plain(folder).string() : folder.string());
+}
 
 fs::path executable_dir() {
   const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);

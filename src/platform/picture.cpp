@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/terminal_text.h"
+
 namespace brakmor {
 
 namespace {
@@ -109,11 +111,12 @@ constexpr std::uint32_t kLargestSide = 8192;
 void check_is_plain_file(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) throw PictureError(path + ": cannot open the file");
+  if (status.type() == std::filesystem::file_type::not_found)
+    throw PictureError(quoted_file_name(path) + ": cannot open the file");
   if (status.type() == std::filesystem::file_type::directory)
-    throw PictureError(path + ": is a folder, not a picture file");
+    throw PictureError(quoted_file_name(path) + ": is a folder, not a picture file");
   if (status.type() != std::filesystem::file_type::regular)
-    throw PictureError(path + ": is not a regular file (a pipe, device or socket)");
+    throw PictureError(quoted_file_name(path) + ": is not a regular file (a pipe, device or socket)");
 }
 
 // The whole file, read at once: the checks below look at its header and its end, and SDL_image decodes
@@ -122,12 +125,14 @@ std::vector<unsigned char> read_whole_file(const std::string& path) {
   check_is_plain_file(path);
   errno = 0;
   std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) throw PictureError(path + ": cannot read the file: " + std::strerror(errno ? errno : EIO));
+  if (!file)
+    throw PictureError(quoted_file_name(path) + ": cannot read the file: " + std::strerror(errno ? errno : EIO));
   const std::streamoff size = file.tellg();
-  if (size < 0) throw PictureError(path + ": cannot read the file");
+  if (size < 0) throw PictureError(quoted_file_name(path) + ": cannot read the file");
   std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
   file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) throw PictureError(path + ": cannot read the file");
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size))
+    throw PictureError(quoted_file_name(path) + ": cannot read the file");
   return bytes;
 }
 
@@ -240,10 +245,11 @@ std::string broken_whole(const std::vector<unsigned char>& bytes) {
 
 SurfacePtr decoded(const std::string& path) {
   const std::vector<unsigned char> bytes = read_whole_file(path);
-  if (const std::string broken = broken_whole(bytes); !broken.empty()) throw PictureError(path + ": " + broken);
+  if (const std::string broken = broken_whole(bytes); !broken.empty())
+    throw PictureError(quoted_file_name(path) + ": " + broken);
   SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  if (!raw) throw PictureError(path + ": " + IMG_GetError());
-  if (raw->w <= 0 || raw->h <= 0) throw PictureError(path + ": picture has no pixels");
+  if (!raw) throw PictureError(quoted_file_name(path) + ": " + quoted_for_terminal(IMG_GetError(), kQuotedReasonShown));
+  if (raw->w <= 0 || raw->h <= 0) throw PictureError(quoted_file_name(path) + ": picture has no pixels");
   return raw;
 }
 

@@ -6,6 +6,7 @@
 #include <regex>
 #include <vector>
 
+#include "common/terminal_text.h"
 #include "settings/atomic_write.h"
 
 namespace brakmor::replay {
@@ -50,14 +51,14 @@ std::optional<std::string> keep_replay(const std::filesystem::path& folder, cons
   if (folder.empty()) return "there is no place for it (neither XDG_DATA_HOME nor HOME is set)";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return "cannot make the folder " + folder.string() + " (" + error.message() + ")";
+  if (error) return "cannot make the folder " + quoted_file_name(folder.string()) + " (" + error.message() + ")";
 
   std::filesystem::path file;
   for (int counter = 1; counter <= kMostInASecond && file.empty(); ++counter) {
     const std::filesystem::path candidate = folder / kept_replay_name(when, counter);
     if (!std::filesystem::exists(candidate, error)) file = candidate;
   }
-  if (file.empty()) return "too many replays kept in one second in " + folder.string();
+  if (file.empty()) return "too many replays kept in one second in " + quoted_file_name(folder.string());
   if (const auto problem = write_atomically(file, text)) return problem;
 
   // The oldest go first; anything not named as we name replays is not ours to remove.
@@ -68,7 +69,8 @@ std::optional<std::string> keep_replay(const std::filesystem::path& folder, cons
   std::ranges::sort(ours);
   for (std::size_t i = 0; i + static_cast<std::size_t>(std::max(keep, 0)) < ours.size(); ++i) {
     std::filesystem::remove(ours[i], error);
-    if (error) return "cannot remove the old replay " + ours[i].string() + " (" + error.message() + ")";
+    if (error)
+      return "cannot remove the old replay " + quoted_file_name(ours[i].string()) + " (" + error.message() + ")";
   }
   return std::nullopt;
 }

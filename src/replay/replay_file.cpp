@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/file_problem.h"
+
 namespace brakmor::replay {
 
 namespace {
@@ -34,8 +36,9 @@ bool once_only(const Input& in) {
 }  // namespace
 
 Replay read_replay(const std::string& file) {
+  if (const auto problem = file_problem(file)) throw ReplayError(file, *problem);
   std::ifstream in(file);
-  if (!in) throw ReplayError(file, 0, "cannot read the file");
+  if (!in) throw ReplayError(file, "cannot be read");
   std::string header, options;
   if (!std::getline(in, header) || header.rfind(kHeader, 0) != 0)
     throw ReplayError(file, 1, "not a replay: the first line must be '#! brakmor replay 1'");
@@ -44,7 +47,7 @@ Replay read_replay(const std::string& file) {
     if (version.find_first_not_of("0123456789") == std::string::npos && !version.empty() && version.size() < 9 &&
         std::stoi(version) > kReplayFormat)
       throw ReplayError(file, 1, "replay format " + version + " is newer than this game reads (1)");
-    throw ReplayError(file, 1, "unknown replay format '" + version + "'");
+    throw ReplayError(file, 1, "unknown replay format '" + quoted_for_terminal(version) + "'");
   }
   if (!std::getline(in, options) || options.rfind("#! ", 0) != 0)
     throw ReplayError(file, 2, "the second line must be '#! ' and the options of the run");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/input.h"
+#include "common/terminal_text.h"
 #include "replay/replay_setup.h"
 #include "sim/script.h"
 
@@ -14,11 +15,14 @@ namespace brakmor::replay {
 // Both header lines are comments to the script parser, so every replay is also a script.
 inline constexpr int kReplayFormat = 1;
 
-// A replay that cannot be played; what() reads "FILE:LINE: reason".
+// A replay that cannot be played; what() reads "FILE:LINE: reason", or "FILE: reason" when no line was
+// read. The reason quotes what it shows of the file already.
 class ReplayError : public std::runtime_error {
  public:
   ReplayError(const std::string& file, int line, const std::string& reason)
-      : std::runtime_error(file + ":" + std::to_string(line) + ": " + reason) {}
+      : std::runtime_error(quoted_file_name(file) + ":" + std::to_string(line) + ": " + reason) {}
+  ReplayError(const std::string& file, const std::string& reason)
+      : std::runtime_error(quoted_file_name(file) + ": " + reason) {}
 };
 
 struct Replay {

@@ -41,7 +41,7 @@ void ReplayPlayback::hold_last_frame() {
 void check_playable_in_window(const Replay& replay, const std::string& file) {
   for (const sim::Directive& d : replay.script) {
     for (const std::string& name : d.keyboard_keys)
-      if (!scancode_named(name)) throw ReplayError(file, d.line, "unknown key '" + name + "'");
+      if (!scancode_named(name)) throw ReplayError(file, d.line, "unknown key '" + quoted_for_terminal(name) + "'");
     if (sim::uses_pads({d})) throw ReplayError(file, d.line, "pads by button play back only in brakmor-sim");
   }
 }

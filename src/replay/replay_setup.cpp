@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "common/terminal_text.h"
 #include "fighter/fighter_state.h"
 
 namespace brakmor::replay {
@@ -18,7 +19,7 @@ constexpr std::pair<int, int> kStartSize{1200, 800};
 int roster_index(const std::string& kind) {
   for (int i = 0; i < 3; ++i)
     if (kind == kKindNames[i]) return i;
-  throw SetupError("unknown fighter '" + kind + "' (Rumble, Rak or Glaid)");
+  throw SetupError("unknown fighter '" + quoted_for_terminal(kind) + "' (Rumble, Rak or Glaid)");
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ unsigned seed_named(const std::string& text) {
   unsigned value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw SetupError("--seed must be a whole number, not '" + text + "'");
+    throw SetupError("--seed must be a whole number, not '" + quoted_for_terminal(text) + "'");
   return value;
 }
 
@@ -35,12 +36,13 @@ std::pair<int, int> size_named(const std::string& text) {
   if (text == "800x700") return {800, 700};
   if (text == "1200x800") return {1200, 800};
   if (text == "1600x900") return {1600, 900};
-  throw SetupError("--size must be 800x700, 1200x800 or 1600x900, not '" + text + "'");
+  throw SetupError("--size must be 800x700, 1200x800 or 1600x900, not '" + quoted_for_terminal(text) + "'");
 }
 
 std::pair<int, int> pairing_named(const std::string& text) {
   const auto comma = text.find(',');
-  if (comma == std::string::npos) throw SetupError("--fight takes KIND1,KIND2, not '" + text + "'");
+  if (comma == std::string::npos)
+    throw SetupError("--fight takes KIND1,KIND2, not '" + quoted_for_terminal(text) + "'");
   return {roster_index(text.substr(0, comma)), roster_index(text.substr(comma + 1))};
 }
 
@@ -50,7 +52,8 @@ ReplaySetup parse_setup(const std::vector<std::string>& words) {
   // Anything that would write a file or change more than the set-up is refused before a word is read.
   for (const std::string& word : words)
     if (word.starts_with("--") && word != "--seed" && word != "--size" && word != "--fight" && word != "--second")
-      throw SetupError("a replay may only set --seed, --size, --fight and --second, not '" + word + "'");
+      throw SetupError("a replay may only set --seed, --size, --fight and --second, not '" + quoted_for_terminal(word) +
+                       "'");
   ReplaySetup setup;
   std::string stray;
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -68,15 +71,15 @@ ReplaySetup parse_setup(const std::vector<std::string>& words) {
     } else if (word == "--second") {
       setup.second = true;
     } else if (word.size() > 1 && word[0] == '-') {
-      throw SetupError("unknown option '" + word + "'");
+      throw SetupError("unknown option '" + quoted_for_terminal(word) + "'");
     } else if (!stray.empty()) {
-      throw SetupError("only one script, not '" + word + "' as well");
+      throw SetupError("only one script, not '" + quoted_for_terminal(word) + "' as well");
     } else {
       stray = word;
     }
   }
   // A lone "-" reads as the runner's standard input, which is where a replay's directives come from anyway.
-  if (!stray.empty() && stray != "-") throw SetupError("unexpected word '" + stray + "'");
+  if (!stray.empty() && stray != "-") throw SetupError("unexpected word '" + quoted_for_terminal(stray) + "'");
   return setup;
 }
 

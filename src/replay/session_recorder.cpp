@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/terminal_text.h"
 #include "replay/kept_replays.h"
 #include "settings/atomic_write.h"
 
@@ -27,7 +28,7 @@ bool save_session(const SessionRecorder& session, const std::string& record_file
   bool recorded = true;
   if (!record_file.empty()) {
     if (const auto problem = write_atomically(record_file, session.whole_text())) {
-      err << "brakmor: cannot write the replay to " << record_file << ": " << *problem << '\n';
+      err << "brakmor: cannot write the replay to " << quoted_file_name(record_file) << ": " << *problem << '\n';
       recorded = false;
     }
   }

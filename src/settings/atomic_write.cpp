@@ -8,12 +8,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/terminal_text.h"
+
 namespace brakmor {
 
 std::optional<std::string> write_atomically(const std::filesystem::path& file, const std::string& text) {
   std::string temp = file.string() + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return std::string("cannot write in ") + file.parent_path().string() + " (" + std::strerror(errno) + ")";
+  if (fd < 0)
+    return std::string("cannot write in ") + quoted_file_name(file.parent_path().string()) + " (" +
+           std::strerror(errno) + ")";
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -24,7 +28,8 @@ std::optional<std::string> write_atomically(const std::filesystem::path& file, c
   const int saved_errno = errno;
   if (::close(fd) != 0 || !whole) {
     ::unlink(temp.c_str());
-    return std::string("cannot write ") + temp + " (" + std::strerror(whole ? errno : saved_errno) + ")";
+    return std::string("cannot write ") + quoted_file_name(temp) + " (" + std::strerror(whole ? errno : saved_errno) +
+           ")";
   }
   if (::rename(temp.c_str(), file.c_str()) != 0) {
     const std::string reason = std::strerror(errno);

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/terminal_text.h"
 #include "settings/atomic_write.h"
 
 namespace brakmor {
@@ -185,7 +186,7 @@ std::filesystem::path standard_settings_path() {
 
 ReadSettings read_settings(const std::filesystem::path& file, std::ostream& warnings) {
   ReadSettings result;
-  const std::string where = file.string();
+  const std::string where = quoted_file_name(file.string());
   std::string bytes;
   bool missing = false;
   if (const auto problem = file_bytes(file, bytes, missing)) {
@@ -213,7 +214,7 @@ ReadSettings read_settings(const std::filesystem::path& file, std::ostream& warn
       }
       section = trimmed(text.substr(1, text.size() - 2));
       section_known = known_section(section);
-      if (!section_known) warn("unknown section [" + section + "]; its lines are skipped");
+      if (!section_known) warn("unknown section [" + quoted_for_terminal(section) + "]; its lines are skipped");
       continue;
     }
     const auto equals = text.find('=');
@@ -230,7 +231,7 @@ ReadSettings read_settings(const std::filesystem::path& file, std::ostream& warn
       if (section != e.section || name != e.name) continue;
       found = true;
       if (const auto reason = e.read(s, value))
-        warn("'" + value + "' for " + name + ": " + *reason + "; it stays " + e.write(Settings{}));
+        warn("'" + quoted_for_terminal(value) + "' for " + name + ": " + *reason + "; it stays " + e.write(Settings{}));
     }
     for (const BindableKey& b : kBindableKeys) {
       if (section != b.section || name != b.name) continue;
@@ -238,7 +239,7 @@ ReadSettings read_settings(const std::filesystem::path& file, std::ostream& warn
       const auto scancode = scancode_named(value);
       const std::string keeps = std::string("; ") + b.section + ' ' + b.name + " stays " + name_of(b.standard);
       if (!scancode) {
-        warn("unknown key '" + value + "'" + keeps);
+        warn("unknown key '" + quoted_for_terminal(value) + "'" + keeps);
       } else if (*scancode == SDL_SCANCODE_F11) {
         warn("F11 switches fullscreen and cannot be bound" + keeps);
       } else {
@@ -249,7 +250,7 @@ ReadSettings read_settings(const std::filesystem::path& file, std::ostream& warn
     }
     if (!found) {
       const std::string full = section.empty() ? name : "[" + section + "] " + name;
-      warn("unknown setting '" + full + "'; the line is skipped");
+      warn("unknown setting '" + quoted_for_terminal(full) + "'; the line is skipped");
     }
   }
   settle_shared_keys(s, from_file, where, warnings);

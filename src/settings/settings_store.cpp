@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include "common/terminal_text.h"
 #include "settings/settings_file.h"
 
 namespace brakmor {
@@ -20,7 +21,7 @@ void SettingsStore::change(const std::function<void(Settings&)>& edit) {
   edit(settings_);
   if (!may_write_) return;
   if (const auto problem = write_settings(file_, settings_))
-    warnings_ << file_.string() << ": not saved: " << *problem << '\n';
+    warnings_ << quoted_file_name(file_.string()) << ": not saved: " << *problem << '\n';
 }
 
 }  // namespace brakmor

@@ -1,7 +1,11 @@
 // brakmor-sim: the real game without a window or frame limiter, driven by a script.
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
 
+#include "common/file_problem.h"
+#include "common/terminal_text.h"
 #include "platform/picture_memory.h"
 #include "replay/replay_file.h"
 #include "sim/online_run.h"
@@ -9,6 +13,7 @@
 
 int main(int argc, char** argv) {
   using namespace brakmor::sim;
+  using brakmor::file_problem, brakmor::quoted_file_name;
   brakmor::prepare_heap_for_pictures();
   Options options;
   try {
@@ -37,9 +42,12 @@ int main(int argc, char** argv) {
     if (options.script == "-") {
       script = parse_script(std::cin);
     } else {
+      std::optional<std::string> problem = file_problem(options.script);
       std::ifstream file(options.script);
-      if (!file) {
-        std::cerr << "brakmor-sim: cannot read the script " << options.script << '\n';
+      if (!problem && !file) problem = "cannot be read";
+      if (problem) {
+        std::cerr << "brakmor-sim: cannot read the script " << quoted_file_name(options.script) << ": " << *problem
+                  << '\n';
         return 2;
       }
       script = parse_script(file);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "common/output.h"
+#include "common/terminal_text.h"
 #include "igra/game.h"
 #include "install_layout.h"
 #include "online/online_match.h"
@@ -157,7 +158,7 @@ int run_online(const Options& options, const std::vector<Directive>& script, std
       if (!fight) return true;
       if (fight->mix) write_wav(options.audio_file, fight->mix->frames());
       if (options.record.empty() || fight->recorder.write(options.record)) return true;
-      err << "brakmor-sim: cannot write the replay to " << options.record << '\n';
+      err << "brakmor-sim: cannot write the replay to " << quoted_file_name(options.record) << '\n';
       return false;
     };
     std::optional<OnlineMatch> match;

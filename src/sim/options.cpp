@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/terminal_text.h"
 #include "replay/replay_setup.h"
 
 namespace brakmor::sim {
@@ -13,7 +14,7 @@ Number number(const std::string& text, const std::string& what) {
   Number value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw UsageError(what + " must be a whole number, not '" + text + "'");
+    throw UsageError(what + " must be a whole number, not '" + quoted_for_terminal(text) + "'");
   return value;
 }
 
@@ -34,7 +35,8 @@ AudioSettings volumes(const std::string& text) {
   std::size_t from = 0;
   for (int i = 0; i < 3; ++i) {
     const std::size_t comma = i < 2 ? text.find(',', from) : text.size();
-    if (comma == std::string::npos) throw UsageError("--volume takes MASTER,MUSIC,EFFECTS, not '" + text + "'");
+    if (comma == std::string::npos)
+      throw UsageError("--volume takes MASTER,MUSIC,EFFECTS, not '" + quoted_for_terminal(text) + "'");
     *parts[i] = number<int>(text.substr(from, comma - from), "--volume");
     if (*parts[i] < 0 || *parts[i] > 100) throw UsageError("--volume takes percentages from 0 to 100");
     from = comma + 1;
@@ -45,7 +47,8 @@ AudioSettings volumes(const std::string& text) {
 int ranged(const std::string& text, const std::string& what, int low, int high) {
   const int v = number<int>(text, what);
   if (v < low || v > high)
-    throw UsageError(what + " takes " + std::to_string(low) + " to " + std::to_string(high) + ", not " + text);
+    throw UsageError(what + " takes " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
+                     quoted_for_terminal(text));
   return v;
 }
 
@@ -117,7 +120,8 @@ Options parse_options(const std::vector<std::string>& args) {
       std::string port = v;
       if (arg == "--join") {
         const auto colon = v.rfind(':');
-        if (colon == std::string::npos || colon == 0) throw UsageError("--join takes ADDR:PORT, not '" + v + "'");
+        if (colon == std::string::npos || colon == 0)
+          throw UsageError("--join takes ADDR:PORT, not '" + quoted_for_terminal(v) + "'");
         online(o).address = v.substr(0, colon);
         port = v.substr(colon + 1);
       }
@@ -142,7 +146,7 @@ Options parse_options(const std::vector<std::string>& args) {
       const std::string& v = value();
       const auto colon = v.find(':');
       if (colon == std::string::npos || colon + 1 == v.size())
-        throw UsageError("--shot takes TICK:FILE.png, not '" + v + "'");
+        throw UsageError("--shot takes TICK:FILE.png, not '" + quoted_for_terminal(v) + "'");
       const long tick = number<long>(v.substr(0, colon), "--shot's tick");
       if (tick < 1) throw UsageError("--shot's tick counts from 1");
       o.shots.push_back({tick, v.substr(colon + 1)});
@@ -157,9 +161,9 @@ Options parse_options(const std::vector<std::string>& args) {
     } else if (arg == "--record") {
       o.record = value();
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      throw UsageError("unknown option '" + arg + "'");
+      throw UsageError("unknown option '" + quoted_for_terminal(arg) + "'");
     } else {
-      if (have_script) throw UsageError("only one script, not '" + arg + "' as well");
+      if (have_script) throw UsageError("only one script, not '" + quoted_for_terminal(arg) + "' as well");
       o.script = arg;
       have_script = true;
     }

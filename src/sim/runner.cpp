@@ -1,10 +1,12 @@
 #include "sim/runner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 
+#include "common/terminal_text.h"
 #include "igra/game.h"
 #include "igra/sync_test.h"
 #include "install_layout.h"
@@ -54,7 +56,7 @@ std::optional<std::vector<std::vector<SDL_Scancode>>> keyboard_keys_of(const std
     for (const std::string& name : d.keyboard_keys) {
       const auto scancode = scancode_named(name);
       if (!scancode) {
-        err << "script:" << d.line << ": unknown key '" << name << "'\n";
+        err << "script:" << d.line << ": unknown key '" << quoted_for_terminal(name) << "'\n";
         return std::nullopt;
       }
       held.push_back(*scancode);
@@ -70,14 +72,20 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
   if (!open_trace(options.trace_file, trace, err)) return 2;
   // Tried at once, so a folder that cannot take the audio stops the run before it starts.
   if (!options.audio_file.empty() && !std::ofstream(options.audio_file)) {
-    err << "brakmor-sim: cannot write the audio to " << options.audio_file << '\n';
+    err << "brakmor-sim: cannot write the audio to " << quoted_file_name(options.audio_file) << '\n';
     return 2;
   }
   const auto keyboard_keys = keyboard_keys_of(script, err);
   if (!keyboard_keys) return 2;
   // Only a file asked for is read, and the runner never writes it: a run does not depend on who runs it.
   Settings settings;
-  if (!options.settings_file.empty()) settings = read_settings(options.settings_file, err).settings;
+  if (!options.settings_file.empty()) {
+    // The game starts quietly without its settings file; a runner told to read one says it is not there.
+    std::error_code odd;
+    if (!std::filesystem::exists(options.settings_file, odd) && !odd)
+      err << quoted_file_name(options.settings_file) << ": no such file; the standard keys are used\n";
+    settings = read_settings(options.settings_file, err).settings;
+  }
   try {
     const DataRoot data = locate_data_root(kRunnerToData);
     SdlSession sdl;
@@ -140,13 +148,13 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
       }
     }
     if (recorder && !recorder->write(options.record)) {
-      err << "brakmor-sim: cannot write the replay to " << options.record << '\n';
+      err << "brakmor-sim: cannot write the replay to " << quoted_file_name(options.record) << '\n';
       return 2;
     }
     // A picture asked for and never taken is worth a word: the run ended before that tick.
     for (const Shot& shot : options.shots)
       if (shot.tick > tick)
-        err << "brakmor-sim: no shot " << shot.file << ": the run ended after tick " << tick << '\n';
+        err << "brakmor-sim: no shot " << quoted_file_name(shot.file) << ": the run ended after tick " << tick << '\n';
     if (mix) write_wav(options.audio_file, mix->frames());
   } catch (const SoundFileError& e) {
     err << "brakmor-sim: " << e.what() << '\n';

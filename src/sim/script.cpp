@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "common/terminal_text.h"
+
 namespace brakmor::sim {
 
 namespace {
@@ -27,14 +29,14 @@ bool read_pad_word(const std::string& word, Directive& d, int line) {
        {std::pair{std::string_view("plug"), &d.plug}, std::pair{std::string_view("unplug"), &d.unplug}}) {
     if (word.rfind(prefix, 0) != 0) continue;
     const auto n = pad_number(std::string_view(word).substr(prefix.size()));
-    if (!n) throw ScriptError(line, "pads are numbered 1 and 2, not '" + word + "'");
+    if (!n) throw ScriptError(line, "pads are numbered 1 and 2, not '" + quoted_for_terminal(word) + "'");
     (*flags)[*n] = true;
     return true;
   }
   if (word.size() < 3 || word[0] != 'p' || word.find(':') == std::string::npos) return false;
   const auto colon = word.find(':');
   const auto n = pad_number(std::string_view(word).substr(1, colon - 1));
-  if (!n) throw ScriptError(line, "pads are numbered 1 and 2, not '" + word + "'");
+  if (!n) throw ScriptError(line, "pads are numbered 1 and 2, not '" + quoted_for_terminal(word) + "'");
   const std::string_view button = std::string_view(word).substr(colon + 1);
   for (std::size_t b = 0; b < kScriptPadButtons; ++b) {
     if (button == kPadButtonNames[b]) {
@@ -42,7 +44,8 @@ bool read_pad_word(const std::string& word, Directive& d, int line) {
       return true;
     }
   }
-  throw ScriptError(line, "unknown pad button in '" + word + "' (up down left right a b x y start back)");
+  throw ScriptError(
+      line, "unknown pad button in '" + quoted_for_terminal(word) + "' (up down left right a b x y start back)");
 }
 
 // seatN-emptied or seatN-filled; false for any other word.
@@ -82,9 +85,9 @@ void read_pointer(std::string_view word, Directive& d, int line) {
   int x = 0, y = 0;
   if (comma == std::string_view::npos || !read_number(word.substr(1, comma - 1), x) ||
       !read_number(word.substr(comma + 1), y))
-    throw ScriptError(line, "pointer must be @X,Y with whole numbers, not '" + std::string(word) + "'");
+    throw ScriptError(line, "pointer must be @X,Y with whole numbers, not '" + quoted_for_terminal(word) + "'");
   if (x < -kMaxCoordinate || x > kMaxCoordinate || y < -kMaxCoordinate || y > kMaxCoordinate)
-    throw ScriptError(line, "pointer position out of range in '" + std::string(word) + "'");
+    throw ScriptError(line, "pointer position out of range in '" + quoted_for_terminal(word) + "'");
   d.moves_pointer = true;
   d.pointer_x = x;
   d.pointer_y = y;
@@ -97,8 +100,8 @@ Directive read_line(const std::string& text, int line) {
   Directive d;
   d.line = line;
   if (!read_number(std::string_view(word), d.count) || d.count < 1 || d.count > kMaxCount)
-    throw ScriptError(
-        line, "a line must start with a tick count from 1 to " + std::to_string(kMaxCount) + ", not '" + word + "'");
+    throw ScriptError(line, "a line must start with a tick count from 1 to " + std::to_string(kMaxCount) + ", not '" +
+                                quoted_for_terminal(word) + "'");
   while (words >> word) {
     bool known = false;
     const bool tapped = word.size() > 1 && word[0] == '+';
@@ -126,7 +129,7 @@ Directive read_line(const std::string& text, int line) {
     else if (word == "unfocus")
       d.unfocus = true;
     else if (!read_seat_word(word, d) && !read_pad_word(word, d, line))
-      throw ScriptError(line, "unknown word '" + word + "'");
+      throw ScriptError(line, "unknown word '" + quoted_for_terminal(word) + "'");
   }
   return d;
 }

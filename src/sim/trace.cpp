@@ -1,5 +1,6 @@
 #include "sim/trace.h"
 
+#include "common/terminal_text.h"
 #include "igra/game.h"
 
 namespace brakmor::sim {
@@ -67,7 +68,7 @@ bool open_trace(const std::string& file, std::ofstream& trace, std::ostream& err
   if (file.empty()) return true;
   trace.open(file);
   if (trace) return true;
-  err << "brakmor-sim: cannot write the trace to " << file << '\n';
+  err << "brakmor-sim: cannot write the trace to " << quoted_file_name(file) << '\n';
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "common/terminal_text.h"
 #include "sound/sound_names.h"
 #include "sound/volumes.h"
 
@@ -97,7 +98,8 @@ bool MixerPlayer::load() {
     const std::string file = effect_file(dir, name);
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
-      err << "brakmor: no sound: cannot read " << file << ": " << Mix_GetError() << '\n';
+      err << "brakmor: no sound: cannot read " << quoted_file_name(file) << ": "
+          << quoted_for_terminal(Mix_GetError(), kQuotedReasonShown) << '\n';
       return false;
     }
     effects_.emplace_back(name, chunk);
@@ -106,7 +108,8 @@ bool MixerPlayer::load() {
     const std::string file = music_file(dir, name);
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     if (!music) {
-      err << "brakmor: no sound: cannot read " << file << ": " << Mix_GetError() << '\n';
+      err << "brakmor: no sound: cannot read " << quoted_file_name(file) << ": "
+          << quoted_for_terminal(Mix_GetError(), kQuotedReasonShown) << '\n';
       return false;
     }
     music_.emplace_back(name, music);

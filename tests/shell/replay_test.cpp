@@ -149,7 +149,7 @@ TEST_F(SimDir, TheWindowRefusesWhatItCannotPlay) {
   }
   const Result missing = run_game(dir, "--replay no-such.replay");
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "no-such.replay:0: cannot read the file\n");
+  EXPECT_EQ(missing.err, "no-such.replay: no such file\n");
   const Result unwritable = run_game(dir, "--record no-such-folder/session.replay");
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_EQ(unwritable.err, "brakmor: cannot write the replay to no-such-folder/session.replay\n");
