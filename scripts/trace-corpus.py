@@ -5,7 +5,7 @@ A reshaping of the code must leave every run the same: record the corpus with th
 change, then compare with the build after it.
 
     scripts/trace-corpus.py record BUILD_DIR OUT.json [--count N]
-    scripts/trace-corpus.py compare BUILD_DIR OUT.json
+    scripts/trace-corpus.py compare BUILD_DIR OUT.json [--count N]
 
 Each case is a seeded random script (fights of all nine pairings against the computer and two-player,
 menus by keys and mouse, the settings screen, pause, pads, taps, mute) with its options. For each case
@@ -140,7 +140,7 @@ def main():
     parser.add_argument("verb", choices=["record", "compare"])
     parser.add_argument("build")
     parser.add_argument("corpus")
-    parser.add_argument("--count", type=int, default=300)
+    parser.add_argument("--count", type=int, default=300, help="cases to record, or the first cases to compare")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     if options.verb == "record":
@@ -151,7 +151,7 @@ def main():
         print(f"recorded {len(results)} cases; {len(bad)} ended with a non-zero status")
         return 0
     with open(options.corpus) as f:
-        recorded = {int(i): r for i, r in json.load(f).items()}
+        recorded = {int(i): r for i, r in json.load(f).items() if int(i) < options.count}
     results = run_all(build, sorted(recorded))
     differ = [i for i in sorted(recorded) if results[i] != recorded[i]]
     for i in differ[:20]:
