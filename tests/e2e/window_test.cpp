@@ -571,9 +571,11 @@ TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
   watching.environment["XDG_DATA_HOME"] = (place.path() / "data").string();
   GameSession game(watching);
   const Window w = game.window();
-  const Sighting shot = game.wait_to_look_like(near_glaid, std::chrono::seconds(30));
+  // It plays at the game's speed, 50 ms a tick, slower on a busy machine: the waits grow with its length.
+  const auto playing = kScreenWait + 3 * std::chrono::milliseconds(50) * last_tick;
+  const Sighting shot = game.wait_to_look_like(near_glaid, playing);
   EXPECT_TRUE(shot.shown) << "Glaid's shot never showed; nearest: " << shot.closest << "; " << shot.note;
-  const Sighting end = game.wait_to_look_like(last, std::chrono::seconds(30));
+  const Sighting end = game.wait_to_look_like(last, playing);
   ASSERT_TRUE(end.shown) << "the last frame never showed; nearest: " << end.closest << "; " << end.note;
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_TRUE(looks_like_one_of(grab(game.x(), w), last)) << "the last frame did not stay";
