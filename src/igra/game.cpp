@@ -170,8 +170,10 @@ bool Game::held_on(int left, int right, int top, int bottom) const {
   return input.left_button() && pointer_in(left, right, top, bottom);
 }
 
+bool Game::new_press() const { return input.button_pressed || !onetime; }
+
 bool Game::clicked_guarded(int left, int right, int top, int bottom) const {
-  return !onetime && held_on(left, right, top, bottom);
+  return new_press() && held_on(left, right, top, bottom);
 }
 
 void Game::set_window_size(int new_width, int new_height) {

@@ -142,8 +142,10 @@ class Game : private GameState {
   void draw_background(const Picture& bg, int x);
   void character_cell(int chousen_character, int x, bool have_it_choise);
   bool pointer_in(int left, int right, int top, int bottom) const;
-  // A guarded control acts once per press: only while the button is down and was up at the last tick.
+  // A guarded control acts once per press: only while the button is down and was up at the last tick,
+  // or was let go and pressed again since (a busy machine can drain both within one tick).
   bool clicked_guarded(int left, int right, int top, int bottom) const;
+  bool new_press() const;
   bool held_on(int left, int right, int top, int bottom) const;
 
   // A key acts on a fresh press only: one still held from the previous tick (from another screen,

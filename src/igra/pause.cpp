@@ -62,7 +62,7 @@ void Game::paused_fight(const Picture& bg, bool take_input) {
   if (showing_controls) {
     draw_controls_page();
     if (take_input &&
-        (fresh(Key::Escape) || fresh(Key::Return) || fresh(Key::Space) || (input.left_button() && !onetime)))
+        (fresh(Key::Escape) || fresh(Key::Return) || fresh(Key::Space) || (input.left_button() && new_press())))
       showing_controls = false;
   } else {
     draw_pause_menu(take_input);

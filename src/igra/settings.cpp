@@ -45,10 +45,10 @@ void Game::settings(const Picture& bg) {
   // Apply and Back act on every tick they are held; their click is heard once per press.
   if (held_on(500, 650, 400, 500)) {
     apply();
-    if (!onetime) sound_cues.start("menu_click");
+    if (new_press()) sound_cues.start("menu_click");
   }
   const bool back_held = held_on(100, 200, 500, 600);
-  if (back_held && !onetime) sound_cues.start("menu_click");
+  if (back_held && new_press()) sound_cues.start("menu_click");
 
   // The keys: Left and Right cycle the size, Return acts as a click on the highlighted entry, Escape is Back.
   step_highlight(highlight, entry_count(kSettingsEntries));

@@ -65,13 +65,13 @@ class GameSession {
   // giving up after `limit` or once the game has ended.
   // A pixel differs when one of its channels is more than `slack` away.
   Sighting wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated = 0,
-                        std::chrono::milliseconds limit = std::chrono::seconds(10), int slack = 0);
+                        std::chrono::milliseconds limit = std::chrono::seconds(30), int slack = 0);
   // The same, but a grab counts when it lies within the frame oracle's tolerance (mean and worst
   // 16 x 16 block) of one of `expected`.
   Sighting wait_to_look_like(const std::vector<Frame>& expected,
-                             std::chrono::milliseconds limit = std::chrono::seconds(10));
+                             std::chrono::milliseconds limit = std::chrono::seconds(30));
   // Waits (generously) for the game to end; nullopt if it is still running.
-  std::optional<Ending> wait_for_end(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  std::optional<Ending> wait_for_end(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
  private:
   TempDir dir_;

@@ -31,4 +31,11 @@ void Keyboard::tap(const std::string& key, std::chrono::milliseconds held,
   xdotool(display_, words);
 }
 
+void Keyboard::taps(const std::string& key, int count, std::chrono::milliseconds apart) const {
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i)
+    append(words, {"keydown", key, "keyup", key, "sleep", std::to_string(apart.count() / 1000.0)});
+  xdotool(display_, words);
+}
+
 }  // namespace brakmor::e2e

@@ -15,6 +15,8 @@ class Keyboard {
   // Lets go of `paused`, holds `key` for `held`, then presses `paused` again, all in one xdotool run so
   // that starting a process cannot stretch the hold.
   void tap(const std::string& key, std::chrono::milliseconds held, const std::vector<std::string>& paused = {}) const;
+  // `count` taps of `key`, each let go at once, `apart` between them, in one xdotool run.
+  void taps(const std::string& key, int count, std::chrono::milliseconds apart) const;
 
  private:
   std::string display_;

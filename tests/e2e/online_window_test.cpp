@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "keyboard.h"
 #include "pointer.h"
 #include "temp_dir.h"
+#include "wait.h"
 #include "x_connection.h"
 #include "x_window.h"
 #include "xvfb.h"
@@ -75,19 +78,36 @@ struct Player {
     for (std::string l; std::getline(in, l);) n += l == line;
     return n;
   }
-  bool wait_for(const std::string& line, std::size_t times, std::chrono::milliseconds limit) const {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (count(line) < times) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(20ms);
-    }
-    return true;
+  Waited wait_for(const std::string& line, std::size_t times, std::chrono::milliseconds limit) const {
+    return wait_until("\"" + line + "\" written " + std::to_string(times) + " times", limit, [&] {
+      return Look{count(line) >= times, "the game's output:\n" + output()};
+    });
   }
 
   std::filesystem::path out, err;
   std::unique_ptr<ChildProcess> game;
   Window window = 0;
 };
+
+// A part of a window, and how many of its pixels differ between two grabs.
+struct Area {
+  int left, top, right, bottom;
+  std::size_t pixels() const { return static_cast<std::size_t>(right - left) * (bottom - top); }
+};
+// START's words, "waiting for the other player" once pressed, centred on x 600.
+constexpr Area kStartArea{300, 700, 900, 760};
+constexpr Area kWholeWindow{0, 0, 1200, 800};
+
+std::size_t differing_pixels_in(const Frame& a, const Frame& b, const Area& area) {
+  if (a.width != b.width || a.height != b.height || a.width < area.right || a.height < area.bottom)
+    return area.pixels();
+  std::size_t count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      count +=
+          a.pixels[static_cast<std::size_t>(y) * a.width + x] != b.pixels[static_cast<std::size_t>(y) * b.width + x];
+  return count;
+}
 
 // The winner's name from (500, 0): its pure white letter pixels in one frame, and those the other lacks.
 struct Verdict {
@@ -119,15 +139,34 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   XMoveWindow(x.get(), guest.window, 1300, 0);
   XSync(x.get(), False);
 
-  // Both start on the selection, Rak against Glaid as offered: a click on START on each side, a few
-  // times (the window may not take input at once; a second click on START changes nothing).
+  // Both start on the selection, Rak against Glaid as offered: a click on START on each side, once its
+  // window is seen drawn where it was put; the click is seen taken when START's words change.
   const Pointer pointer(xvfb.display());
-  for (int round = 0; round < 3; ++round)
-    for (Player* p : {&host, &guest}) {
-      pointer.click(p->window, kStartX, kStartY);
-      std::this_thread::sleep_for(200ms);
-    }
-  std::this_thread::sleep_for(1500ms);  // the handshake, the picks, the fight's first ticks
+  std::map<Player*, Frame> selection;
+  for (auto [p, left] : {std::pair{&host, 0}, std::pair{&guest, 1300}}) {
+    const Waited drawn = wait_until("a window drawn at x " + std::to_string(left), 30s, [&] {
+      const Position at = window_position(x, p->window);
+      const Frame f = grab(x, p->window);
+      const bool lit = std::any_of(f.pixels.begin(), f.pixels.end(), [](std::uint32_t px) { return px != 0; });
+      return Look{at.x == left && lit, "at x " + std::to_string(at.x) + (lit ? ", drawn" : ", black")};
+    });
+    ASSERT_TRUE(drawn) << drawn.report;
+    selection[p] = grab(x, p->window);
+    pointer.click(p->window, kStartX, kStartY);
+    const Waited taken = wait_until("START's words to change", 30s, [&] {
+      const std::size_t changed = differing_pixels_in(selection[p], grab(x, p->window), kStartArea);
+      return Look{changed > 0, std::to_string(changed) + " pixels changed"};
+    });
+    ASSERT_TRUE(taken) << taken.report;
+  }
+  // The fight's arena replaces the selection's picture on both sides.
+  for (Player* p : {&host, &guest}) {
+    const Waited fighting = wait_until("the fight's arena", 30s, [&] {
+      const std::size_t changed = differing_pixels_in(selection[p], grab(x, p->window), kWholeWindow);
+      return Look{changed > kWholeWindow.pixels() / 2, std::to_string(changed) + " pixels changed"};
+    });
+    ASSERT_TRUE(fighting) << fighting.report;
+  }
 
   // What both windows show, kept beside the build when a step fails.
   const auto keep_grabs = [&] {
@@ -139,23 +178,28 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   ASSERT_EQ(focus_on(x, host.window), host.window);
   keys.tap("h", 800ms);
   keys.press({"x"});
-  for (int step = 0; !host.wait_for(kRakStruck, 1, 1200ms); ++step) {
+  for (int step = 0;; ++step) {
+    // Longer than Rak's strike cycle (10 ticks) even when a busy machine runs the game slowly.
+    const Waited struck = host.wait_for(kRakStruck, 1, 3s);
+    if (struck) break;
     if (step == 40) keep_grabs();
-    ASSERT_LT(step, 40) << "Rak never landed a strike; host wrote:\n"
-                        << host.output() << "\nerrors:\n"
+    ASSERT_LT(step, 40) << "Rak never landed a strike; " << struck.report << "\nerrors:\n"
                         << read_file(host.err) << read_file(guest.err);
-    keys.tap("h", 60ms, {"x"});
+    // A tap let go at once: one tick, one step, however late it is taken.
+    keys.tap("h", 0ms, {"x"});
   }
-  ASSERT_TRUE(host.wait_for(kDecided, 1, 60s)) << host.output();
+  const Waited host_decided = host.wait_for(kDecided, 1, 60s);
+  ASSERT_TRUE(host_decided) << host_decided.report;
   keys.release({"x"});
-  ASSERT_TRUE(guest.wait_for(kDecided, 1, 10s)) << guest.output() << read_file(guest.err);
+  const Waited guest_decided = guest.wait_for(kDecided, 1, 30s);
+  ASSERT_TRUE(guest_decided) << guest_decided.report << read_file(guest.err);
   // Both wrote the same confirmed fight, strike for strike.
   EXPECT_EQ(host.output(), guest.output());
 
   // Both keep the fight as the same replay, byte for byte.
   const auto replay_of = [&](const std::string& name) -> std::string {
     const auto folder = dir.path() / name / "data" / "brakmor" / "replays";
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < deadline) {
       if (std::filesystem::is_directory(folder))
         for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -169,8 +213,18 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   EXPECT_EQ(host_replay, replay_of("guest"));
 
   // Both windows name the same winner: each one's letters are all in the other's.
-  std::this_thread::sleep_for(1500ms);
-  const Frame host_frame = grab(x, host.window), guest_frame = grab(x, guest.window);
+  Frame host_frame, guest_frame;
+  const Waited named = wait_until("both windows to name the same winner", 30s, [&] {
+    host_frame = grab(x, host.window);
+    guest_frame = grab(x, guest.window);
+    if (host_frame.width != guest_frame.width || host_frame.height != guest_frame.height)
+      return Look{false, "sizes differ"};
+    const Verdict one = compare_verdict(host_frame, guest_frame), two = compare_verdict(guest_frame, host_frame);
+    return Look{one.letters >= 500 && one.missing == 0 && two.missing == 0,
+                std::to_string(one.letters) + " letters on the host's, " + std::to_string(one.missing) + " and " +
+                    std::to_string(two.missing) + " missing on either side"};
+  });
+  EXPECT_TRUE(named) << named.report;
   ASSERT_EQ(host_frame.width, guest_frame.width);
   ASSERT_EQ(host_frame.height, guest_frame.height);
   const Verdict one = compare_verdict(host_frame, guest_frame), two = compare_verdict(guest_frame, host_frame);
@@ -185,7 +239,7 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   // Closing both windows ends both games cleanly.
   request_close(x, host.window);
   request_close(x, guest.window);
-  const std::optional<Ending> host_end = host.game->wait_for_end(10s), guest_end = guest.game->wait_for_end(10s);
+  const std::optional<Ending> host_end = host.game->wait_for_end(30s), guest_end = guest.game->wait_for_end(30s);
   ASSERT_TRUE(host_end && guest_end) << "a game did not end";
   EXPECT_TRUE(host_end->exited && host_end->code == 0) << host_end->describe() << read_file(host.err);
   EXPECT_TRUE(guest_end->exited && guest_end->code == 0) << guest_end->describe() << read_file(guest.err);

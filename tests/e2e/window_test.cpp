@@ -23,6 +23,7 @@
 #include "game_session.h"
 #include "runner_frames.h"
 #include "temp_dir.h"
+#include "wait.h"
 #include "x_window.h"
 
 namespace brakmor::e2e {
@@ -43,8 +44,10 @@ constexpr int kRestX = 700, kRestY = 150;
 // oracle's tolerance of one of them.
 constexpr long kFirstFightTick = 5, kAlikeFightTicks = 14, kIdleCycleTicks = 154;
 constexpr auto kFightWait = std::chrono::seconds(30);
+// How long any other awaited change may take on a busy machine before it counts as never coming.
+constexpr auto kScreenWait = std::chrono::seconds(30);
 
-enum class Screen { MainMenu, Settings, CharacterSelection, Fight };
+enum class Screen { MainMenu, Settings, CharacterSelection, SecondPlayerSelection, Fight };
 
 std::string name_of(Screen s) {
   switch (s) {
@@ -54,6 +57,8 @@ std::string name_of(Screen s) {
       return "Settings";
     case Screen::CharacterSelection:
       return "CharacterSelection";
+    case Screen::SecondPlayerSelection:
+      return "SecondPlayerSelection";
     case Screen::Fight:
       return "Fight";
   }
@@ -71,6 +76,11 @@ std::string at(int x, int y) {
   return words;
 }
 
+// Begin the fight, then the opponent switched to the second player, as the runner's script.
+std::string to_second_player() {
+  return "1 " + at(kBeginX, kBeginY) + " down\n1 " + at(kOpponentX, kOpponentY) + "\n1 tap\n";
+}
+
 // What the runner draws for a screen, reached by the same clicks the window gets.
 std::vector<Frame> runner_frames_of(Screen s) {
   switch (s) {
@@ -85,15 +95,20 @@ std::vector<Frame> runner_frames_of(Screen s) {
       for (long t = 2; t <= 16; ++t) ticks.push_back(t);
       return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n15\n", ticks);
     }
+    case Screen::SecondPlayerSelection: {
+      // The switch lands in tick 3; the previews then run through every state within 14 ticks.
+      std::vector<long> ticks;
+      for (long t = 4; t <= 18; ++t) ticks.push_back(t);
+      return runner_frames(to_second_player() + "15\n", ticks);
+    }
     case Screen::Fight: {
       // The same frames once more a whole idle cycle later, when the controls line over the fight's first
       // three seconds has gone: a window caught late shows those.
       std::vector<long> ticks;
       for (long cycle : {0L, kIdleCycleTicks})
         for (long t = kFirstFightTick; t < kFirstFightTick + kAlikeFightTicks; ++t) ticks.push_back(cycle + t);
-      return runner_frames("1 " + at(kBeginX, kBeginY) + " down\n1 " + at(kOpponentX, kOpponentY) + "\n1 tap\n1 " +
-                               at(kStartX, kStartY) + " down\n" + std::to_string(kIdleCycleTicks + kAlikeFightTicks) +
-                               "\n",
+      return runner_frames(to_second_player() + "1 " + at(kStartX, kStartY) + " down\n" +
+                               std::to_string(kIdleCycleTicks + kAlikeFightTicks) + "\n",
                            ticks);
     }
   }
@@ -169,8 +184,11 @@ std::vector<Screen> path_to(Screen target) {
       return {Screen::MainMenu, Screen::Settings};
     case Screen::CharacterSelection:
       return {Screen::MainMenu, Screen::CharacterSelection};
+    case Screen::SecondPlayerSelection:
+      return {Screen::MainMenu, Screen::CharacterSelection, Screen::SecondPlayerSelection};
     case Screen::Fight:
-      return {Screen::MainMenu, Screen::CharacterSelection, Screen::Fight};
+      // The fight is played by two players, whose fight the runner can draw.
+      return {Screen::MainMenu, Screen::CharacterSelection, Screen::SecondPlayerSelection, Screen::Fight};
   }
   return {};
 }
@@ -182,12 +200,29 @@ std::pair<int, int> way_into(Screen s) {
       return {kSettingsX, kSettingsY};
     case Screen::CharacterSelection:
       return {kBeginX, kBeginY};
+    case Screen::SecondPlayerSelection:
+      return {kOpponentX, kOpponentY};
     case Screen::Fight:
       return {kStartX, kStartY};
     case Screen::MainMenu:
       break;
   }
   return {kRestX, kRestY};
+}
+
+// Real clicks bring the window along `path` from the main menu, each sent only once the screen it is
+// meant for is seen: a busy game drains a click that came early with the one before, and reads the
+// pointer where the later one left it.
+void go_along(GameSession& game, const ExpectedFrames& expected, const std::vector<Screen>& path) {
+  const Window w = game.window();
+  game.pointer().move_to(w, kRestX, kRestY);
+  for (Screen s : path) {
+    if (s != Screen::MainMenu) {
+      const auto [x, y] = way_into(s);
+      game.pointer().click(w, x, y);
+    }
+    ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, s));
+  }
 }
 
 class CloseRequest : public testing::TestWithParam<Screen> {};
@@ -198,17 +233,7 @@ TEST_P(CloseRequest, EndsTheProgramCleanly) {
   GameSession game;
   const Window w = game.window();
 
-  // Real clicks bring the window to the screen, checked on the way.
-  game.pointer().move_to(w, kRestX, kRestY);
-  for (Screen s : path) {
-    if (s != Screen::MainMenu) {
-      // The fight is played by two players, whose fight the runner can draw.
-      if (s == Screen::Fight) game.pointer().click(w, kOpponentX, kOpponentY);
-      const auto [x, y] = way_into(s);
-      game.pointer().click(w, x, y);
-    }
-    ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, s));
-  }
+  ASSERT_NO_FATAL_FAILURE(go_along(game, expected, path));
 
   request_close(game.x(), w);
   expect_clean_end(game);
@@ -227,24 +252,18 @@ const std::string kRakRight = "h", kRakAttack = "x", kGlaidAttack = "k", kSpace 
 const std::string kRakStruck = "игрок попал", kGlaidStruck = "ИИ попал", kDecided = "deapth";
 constexpr int kFullHealth = 100, kRakDamage = 10, kGlaidDamage = 13;
 
-// One or two ticks of walking: no step can carry Rak over a three-position range.
-constexpr auto kStep = std::chrono::milliseconds(60);
-// Longer than a strike cycle (11 ticks for Glaid, 10 for Rak), so a fighter in range lands within it.
-constexpr auto kStrikeWait = std::chrono::milliseconds(1200);
+// A tap let go at once acts for its own tick only: one step of 25 px, however late a busy machine takes
+// it, so no step can carry Rak over a three-position range.
+constexpr auto kQuickTap = std::chrono::milliseconds(0);
+// The quick taps that bring Rak most of the way in, to x 425 at most, short of Glaid's reach; taps that
+// a busy game drains together make fewer steps, never more.
+constexpr int kApproachSteps = 17;
+constexpr auto kApproachTapsApart = std::chrono::milliseconds(60);
+// Longer than a strike cycle (11 ticks for Glaid, 10 for Rak), so a fighter in range lands within it
+// even when a busy machine runs the game at a fraction of its speed.
+constexpr auto kStrikeWait = std::chrono::seconds(3);
 // Far more steps than the 25 px steps from x 0 to x 675.
 constexpr int kMostSteps = 40;
-
-// Begin the fight, then the opponent switched to the second player, as the runner's script.
-std::string to_second_player() {
-  return "1 " + at(kBeginX, kBeginY) + " down\n1 " + at(kOpponentX, kOpponentY) + "\n1 tap\n";
-}
-
-std::vector<Frame> selection_with_second_player() {
-  // The switch lands in tick 3; the previews then run through every state within 14 ticks.
-  std::vector<long> ticks;
-  for (long t = 4; t <= 18; ++t) ticks.push_back(t);
-  return runner_frames(to_second_player() + "15\n", ticks);
-}
 
 Frame rak_has_won() {
   // Rak walks to x 625 and claws ten times; the tenth strike (tick 122) decides the fight.
@@ -264,14 +283,36 @@ std::size_t count_of(const std::string& text, const std::string& line) {
 }
 
 // Waits until the game has written `line` at least `times` times.
-bool wait_for_line(const GameSession& game, const std::string& line, std::size_t times,
-                   std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (count_of(game.game_output(), line) < times) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+Waited wait_for_line(const GameSession& game, const std::string& line, std::size_t times,
+                     std::chrono::milliseconds limit) {
+  return wait_until("\"" + line + "\" written " + std::to_string(times) + " times", limit, [&] {
+    const std::string output = game.game_output();
+    return Look{count_of(output, line) >= times, "the game's output:\n" + output};
+  });
+}
+
+// Rak steps towards Glaid, letting go of `paused` for each step, until the game has written `line`.
+void step_until_written(GameSession& game, const std::string& line, const std::vector<std::string>& paused = {}) {
+  for (int step = 0;; ++step) {
+    const Waited written = wait_for_line(game, line, 1, kStrikeWait);
+    if (written) return;
+    ASSERT_LT(step, kMostSteps) << "no strike landed in " << kMostSteps << " steps; " << written.report;
+    game.keyboard().tap(kRakRight, kQuickTap, paused);
   }
-  return true;
+}
+
+// Glaid shoots over and over while Rak comes into his reach: most of the way in one walk, then step by
+// step until a shot lands. Glaid is left shooting.
+void walk_into_glaids_reach(GameSession& game) {
+  game.keyboard().press({kGlaidAttack});
+  game.keyboard().taps(kRakRight, kApproachSteps, kApproachTapsApart);
+  ASSERT_NO_FATAL_FAILURE(step_until_written(game, kGlaidStruck));
+}
+
+// Rak claws, letting go only to step closer, until a strike lands. He is left clawing.
+void claw_until_a_strike_lands(GameSession& game) {
+  game.keyboard().press({kRakAttack});
+  ASSERT_NO_FATAL_FAILURE(step_until_written(game, kRakStruck, {kRakAttack}));
 }
 
 // What the game writes for these strikes in this order: the healths after each, then who struck;
@@ -326,17 +367,10 @@ Lettering lettering(const Frame& runner, const Frame& grabbed, const Area& area)
 TEST(Window, AFightIsHeardThroughTheAudioDevice) {
   const auto audio = std::filesystem::temp_directory_path() / ("brakmor-audio-" + std::to_string(::getpid()) + ".raw");
   std::filesystem::remove(audio);
-  const ExpectedFrames expected({Screen::MainMenu, Screen::CharacterSelection, Screen::Fight});
+  const ExpectedFrames expected(path_to(Screen::Fight));
   GameSession game({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}});
   const Window w = game.window();
-  game.pointer().move_to(w, kRestX, kRestY);
-  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
-  game.pointer().click(w, kBeginX, kBeginY);
-  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::CharacterSelection));
-  // Two players, whose fight the runner can draw for the check that it began.
-  game.pointer().click(w, kOpponentX, kOpponentY);
-  game.pointer().click(w, kStartX, kStartY);
-  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
+  ASSERT_NO_FATAL_FAILURE(go_along(game, expected, path_to(Screen::Fight)));
   ASSERT_EQ(focus_on(game.x(), w), w);
   const auto fight_began = std::filesystem::file_size(audio);
 
@@ -344,7 +378,13 @@ TEST(Window, AFightIsHeardThroughTheAudioDevice) {
     game.keyboard().tap(kRakAttack, std::chrono::milliseconds(200));
     game.keyboard().tap("t", std::chrono::milliseconds(300));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // A second of it at least, written since the fight began (16-bit stereo at 48 kHz).
+  constexpr std::uintmax_t kSecondOfSound = 48000 * 2 * 2;
+  const Waited heard = wait_until("a second of sound since the fight began", kScreenWait, [&] {
+    const std::uintmax_t written = std::filesystem::file_size(audio) - fight_began;
+    return Look{written >= kSecondOfSound, std::to_string(written) + " bytes"};
+  });
+  ASSERT_TRUE(heard) << heard.report;
   // SDL's disk driver announces itself on standard error; the game itself must have nothing to say.
   EXPECT_EQ(game.game_errors().find("brakmor"), std::string::npos) << game.game_errors();
 
@@ -362,42 +402,21 @@ TEST(Window, AFightIsHeardThroughTheAudioDevice) {
 }
 
 TEST(Window, TwoPlayersFightOnTheKeyboardUntilOneWins) {
-  const ExpectedFrames expected({Screen::MainMenu});
-  auto selection = std::async(std::launch::async, selection_with_second_player);
+  const ExpectedFrames expected(path_to(Screen::Fight));
   auto won = std::async(std::launch::async, rak_has_won);
   GameSession game;
   const Window w = game.window();
   const Keyboard& keys = game.keyboard();
-
-  game.pointer().move_to(w, kRestX, kRestY);
-  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
-  game.pointer().click(w, kBeginX, kBeginY);
-  game.pointer().click(w, kOpponentX, kOpponentY);
-  const Sighting switched = game.wait_to_show(selection.get());
-  ASSERT_TRUE(switched.shown) << "the selection never showed the second player; fewest differing pixels "
-                              << switched.fewest_differing << "; " << switched.note;
-  game.pointer().click(w, kStartX, kStartY);
+  ASSERT_NO_FATAL_FAILURE(go_along(game, expected, path_to(Screen::Fight)));
   // No window manager hands out the focus, and the keys go where it is.
   ASSERT_EQ(focus_on(game.x(), w), w);
 
-  // Glaid shoots over and over while Rak comes into his reach: most of the way in one walk (at most
-  // 17 ticks, x 425), then step by step until a shot lands.
-  keys.press({kGlaidAttack});
-  keys.tap(kRakRight, std::chrono::milliseconds(800));
-  for (int step = 0; !wait_for_line(game, kGlaidStruck, 1, kStrikeWait); ++step) {
-    ASSERT_LT(step, kMostSteps) << "Glaid never landed a shot; the game wrote:\n" << game.game_output();
-    keys.tap(kRakRight, kStep);
-  }
+  ASSERT_NO_FATAL_FAILURE(walk_into_glaids_reach(game));
   keys.release({kGlaidAttack});
-
-  // Rak claws, letting go only to step closer, until a strike lands; then he claws on until the end.
-  keys.press({kRakAttack});
-  for (int step = 0; !wait_for_line(game, kRakStruck, 1, kStrikeWait); ++step) {
-    ASSERT_LT(step, kMostSteps) << "Rak never landed a strike; the game wrote:\n" << game.game_output();
-    keys.tap(kRakRight, kStep, {kRakAttack});
-  }
-  ASSERT_TRUE(wait_for_line(game, kDecided, 1, std::chrono::seconds(60))) << "no decision; the game wrote:\n"
-                                                                          << game.game_output();
+  // Then he claws on until the end.
+  ASSERT_NO_FATAL_FAILURE(claw_until_a_strike_lands(game));
+  const Waited decided = wait_for_line(game, kDecided, 1, std::chrono::seconds(60));
+  ASSERT_TRUE(decided) << decided.report;
   keys.release({kRakAttack});
 
   // Glaid's shots, then Rak's strikes until Glaid is out.
@@ -411,16 +430,15 @@ TEST(Window, TwoPlayersFightOnTheKeyboardUntilOneWins) {
   // The window names Rak the winner.
   const Frame runner = won.get();
   Frame last;
-  auto missing_letters = [&] {
+  const Waited named = wait_until("the verdict written", kScreenWait, [&] {
+    last = grab(game.x(), w);
+    if (last.width != runner.width || last.height != runner.height)
+      return Look{false, "a " + std::to_string(last.width) + "x" + std::to_string(last.height) + " window"};
     std::size_t missing = 0;
     for (const Area& area : kVerdictAreas) missing += lettering(runner, last, area).missing;
-    return missing;
-  };
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  do {
-    last = grab(game.x(), w);
-  } while (last.pixels.size() == runner.pixels.size() && missing_letters() > 0 &&
-           std::chrono::steady_clock::now() < deadline);
+    return Look{missing == 0, std::to_string(missing) + " letter pixels missing"};
+  });
+  EXPECT_TRUE(named) << named.report;
   ASSERT_EQ(last.width, runner.width);
   ASSERT_EQ(last.height, runner.height);
   for (const Area& area : kVerdictAreas) {
@@ -489,8 +507,7 @@ TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
   TempDir place;
   const std::filesystem::path recorded = place.path() / "fight.brakmor-replay";
   const std::filesystem::path kept = place.path() / "data" / "brakmor" / "replays";
-  const ExpectedFrames expected({Screen::MainMenu});
-  auto selection = std::async(std::launch::async, selection_with_second_player);
+  const ExpectedFrames expected(path_to(Screen::Fight));
   std::vector<Frame> after_glaid, after_rak;  // grabbed as each first strike is written
   std::string played;
   {
@@ -500,27 +517,13 @@ TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
     GameSession game(setup);
     const Window w = game.window();
     const Keyboard& keys = game.keyboard();
-    game.pointer().move_to(w, kRestX, kRestY);
-    ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
-    game.pointer().click(w, kBeginX, kBeginY);
-    game.pointer().click(w, kOpponentX, kOpponentY);
-    ASSERT_TRUE(game.wait_to_show(selection.get()).shown);
-    game.pointer().click(w, kStartX, kStartY);
+    ASSERT_NO_FATAL_FAILURE(go_along(game, expected, path_to(Screen::Fight)));
     ASSERT_EQ(focus_on(game.x(), w), w);
 
-    keys.press({kGlaidAttack});
-    keys.tap(kRakRight, std::chrono::milliseconds(800));
-    for (int step = 0; !wait_for_line(game, kGlaidStruck, 1, kStrikeWait); ++step) {
-      ASSERT_LT(step, kMostSteps) << "Glaid never landed a shot; the game wrote:\n" << game.game_output();
-      keys.tap(kRakRight, kStep);
-    }
+    ASSERT_NO_FATAL_FAILURE(walk_into_glaids_reach(game));
     for (int i = 0; i < 3; ++i) after_glaid.push_back(grab(game.x(), w));
     keys.release({kGlaidAttack});
-    keys.press({kRakAttack});
-    for (int step = 0; !wait_for_line(game, kRakStruck, 1, kStrikeWait); ++step) {
-      ASSERT_LT(step, kMostSteps) << "Rak never landed a strike; the game wrote:\n" << game.game_output();
-      keys.tap(kRakRight, kStep, {kRakAttack});
-    }
+    ASSERT_NO_FATAL_FAILURE(claw_until_a_strike_lands(game));
     for (int i = 0; i < 3; ++i) after_rak.push_back(grab(game.x(), w));
     keys.release({kRakAttack});
     request_close(game.x(), w);
@@ -568,9 +571,11 @@ TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
   watching.environment["XDG_DATA_HOME"] = (place.path() / "data").string();
   GameSession game(watching);
   const Window w = game.window();
-  const Sighting shot = game.wait_to_look_like(near_glaid, std::chrono::seconds(30));
+  // It plays at the game's speed, 50 ms a tick, slower on a busy machine: the waits grow with its length.
+  const auto playing = kScreenWait + 3 * std::chrono::milliseconds(50) * last_tick;
+  const Sighting shot = game.wait_to_look_like(near_glaid, playing);
   EXPECT_TRUE(shot.shown) << "Glaid's shot never showed; nearest: " << shot.closest << "; " << shot.note;
-  const Sighting end = game.wait_to_look_like(last, std::chrono::seconds(30));
+  const Sighting end = game.wait_to_look_like(last, playing);
   ASSERT_TRUE(end.shown) << "the last frame never showed; nearest: " << end.closest << "; " << end.note;
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_TRUE(looks_like_one_of(grab(game.x(), w), last)) << "the last frame did not stay";
@@ -585,10 +590,38 @@ TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
 // The settings screen's controls: "Resolution" turns through the sizes, "Apply" takes the one shown.
 constexpr int kResolutionX = 575, kResolutionY = 350;
 constexpr int kApplyX = 575, kApplyY = 450;
+// Where the size shown beside "Resolution" is written, from (500, 300), at every window size.
+constexpr Area kShownSize{500, 300, 800, 360};
+
+// Whether `grabbed` writes the same letters in `area` as the runner's `drawn`: the texts are drawn last
+// and without smoothing, so their pixels are the pure white ones.
+bool same_letters(const Frame& drawn, const Frame& grabbed, const Area& area, std::size_t* differing = nullptr) {
+  if (grabbed.width < area.right || grabbed.height < area.bottom) return false;
+  std::size_t count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      count += (drawn.pixels[static_cast<std::size_t>(y) * drawn.width + x] == 0xFFFFFF) !=
+               (grabbed.pixels[static_cast<std::size_t>(y) * grabbed.width + x] == 0xFFFFFF);
+  if (differing) *differing = count;
+  return count == 0;
+}
+
+std::string as_text(Size size, Position at) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height) + " at (" + std::to_string(at.x) + ", " +
+         std::to_string(at.y) + ")";
+}
 
 // Each size change leaves the window wholly on the display (1920 x 1080 under our Xvfb), centred.
 TEST(Window, StaysCentredOnItsDisplayAfterEverySizeChange) {
   const ExpectedFrames expected({Screen::MainMenu, Screen::Settings});
+  // The settings screen after each of three turns of "Resolution": it shows 1200 x 800, 1600 x 900, 800 x 700.
+  auto turned = std::async(std::launch::async, [] {
+    return runner_frames("1 " + at(kSettingsX, kSettingsY) + " down\n2\n" + "1 " + at(kResolutionX, kResolutionY) +
+                             " down\n1\n" +
+                             "1 down\n1\n"
+                             "1 down\n1\n",
+                         {5, 7, 9});
+  });
   GameSession game;
   const Window w = game.window();
   game.pointer().move_to(w, kRestX, kRestY);
@@ -598,27 +631,38 @@ TEST(Window, StaysCentredOnItsDisplayAfterEverySizeChange) {
   const Size display = screen_size(game.x());
   ASSERT_EQ(display.width, 1920);
   ASSERT_EQ(display.height, 1080);
+  const std::vector<Frame> shown_sizes = turned.get();
 
   // One turn of "Resolution" each, from 800 x 700 shown: the sizes in the order they come.
   const Size sizes[] = {{1200, 800}, {1600, 900}, {800, 700}, {1200, 800}};
-  for (const Size& wanted : sizes) {
+  for (std::size_t turn = 0; turn < std::size(sizes); ++turn) {
+    const Size wanted = sizes[turn];
+    const Position centred{(display.width - wanted.width) / 2, (display.height - wanted.height) / 2};
     game.pointer().click(w, kResolutionX, kResolutionY);
+    // "Apply" only once the turned size is seen: a busy game could drain both clicks in one tick, and
+    // it reads the pointer where the second left it.
+    const Frame& label = shown_sizes[turn % shown_sizes.size()];
+    const Waited turned_to = wait_until(as_text(wanted, centred) + " shown beside Resolution", kScreenWait, [&] {
+      const Frame grabbed = grab(game.x(), w);
+      std::size_t differing = 0;
+      const bool same = same_letters(label, grabbed, kShownSize, &differing);
+      return Look{same, std::to_string(differing) + " letter pixels differ in a " + std::to_string(grabbed.width) +
+                            "x" + std::to_string(grabbed.height) + " window"};
+    });
+    ASSERT_TRUE(turned_to) << turned_to.report;
     game.pointer().click(w, kApplyX, kApplyY);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    Position at{};
     Size size{};
-    do {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Position place{};
+    const Waited placed = wait_until("the window to be " + as_text(wanted, centred), kScreenWait, [&] {
       size = window_size(game.x(), w);
-      at = window_position(game.x(), w);
-    } while ((size.width != wanted.width || at.x != (display.width - wanted.width) / 2) &&
-             std::chrono::steady_clock::now() < until);
-    EXPECT_EQ(size.width, wanted.width);
-    EXPECT_EQ(size.height, wanted.height);
-    EXPECT_EQ(at.x, (display.width - wanted.width) / 2) << wanted.width << "x" << wanted.height;
-    EXPECT_EQ(at.y, (display.height - wanted.height) / 2) << wanted.width << "x" << wanted.height;
-    EXPECT_LE(at.x + size.width, display.width);
-    EXPECT_LE(at.y + size.height, display.height);
+      place = window_position(game.x(), w);
+      return Look{
+          size.width == wanted.width && size.height == wanted.height && place.x == centred.x && place.y == centred.y,
+          as_text(size, place)};
+    });
+    EXPECT_TRUE(placed) << placed.report;
+    EXPECT_LE(place.x + size.width, display.width);
+    EXPECT_LE(place.y + size.height, display.height);
   }
   request_close(game.x(), w);
   expect_clean_end(game);
@@ -637,58 +681,65 @@ frames::Image raks_side(const Frame& f) {
   return side;
 }
 
-std::vector<frames::Image> rak_hopping() {
+// Rak's side of the window as the runner draws it standing through a whole breath, and off the ground
+// after a tap of T.
+struct RaksSide {
+  std::vector<frames::Image> standing, hopping;
+};
+
+RaksSide rak_hopping() {
+  const std::string start = to_second_player() + "1 " + at(kStartX, kStartY) + " down\n";
+  RaksSide side;
+  std::vector<long> breath;
+  for (long t = 6; t < 6 + kAlikeFightTicks; ++t) breath.push_back(t);
+  for (const Frame& f : runner_frames(start + std::to_string(5 + kAlikeFightTicks) + "\n", breath))
+    side.standing.push_back(raks_side(f));
+  // The tap's own tick still shows him where he stood, and he lands before the last: only the frames
+  // that differ from standing idle show a hop.
   std::vector<long> ticks;
   for (long t = 6; t <= 15; ++t) ticks.push_back(t);
-  const std::string start = to_second_player() + "1 " + at(kStartX, kStartY) + " down\n";
-  // The tap's own tick still shows him where he stood, and he lands before the last: only the frames
-  // that differ from standing idle over the same ticks show a hop.
-  std::vector<frames::Image> idle;
-  for (const Frame& f : runner_frames(start + "11\n", ticks)) idle.push_back(raks_side(f));
-  std::vector<frames::Image> hop;
   for (const Frame& f : runner_frames(start + "1 +T\n10\n", ticks)) {
-    frames::Image side = raks_side(f);
-    const bool standing = std::any_of(idle.begin(), idle.end(), [&](const frames::Image& still) {
-      return frames::within_tolerance(frames::compare(still, side));
+    frames::Image seen = raks_side(f);
+    const bool standing = std::any_of(side.standing.begin(), side.standing.end(), [&](const frames::Image& still) {
+      return frames::within_tolerance(frames::compare(still, seen));
     });
-    if (!standing) hop.push_back(std::move(side));
+    if (!standing) side.hopping.push_back(std::move(seen));
   }
-  return hop;
+  return side;
 }
 
-bool shows_hop(const Frame& grabbed, const std::vector<frames::Image>& hop) {
+bool shows_one_of(const Frame& grabbed, const std::vector<frames::Image>& sides) {
   if (grabbed.width != 1200 || grabbed.height != 800) return false;
   const frames::Image side = raks_side(grabbed);
-  return std::any_of(hop.begin(), hop.end(),
+  return std::any_of(sides.begin(), sides.end(),
                      [&](const frames::Image& f) { return frames::within_tolerance(frames::compare(f, side)); });
 }
 
 TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
-  const ExpectedFrames expected({Screen::MainMenu});
+  const ExpectedFrames expected(path_to(Screen::Fight));
   auto hop = std::async(std::launch::async, rak_hopping);
   GameSession game;
   const Window w = game.window();
-  game.pointer().move_to(w, kRestX, kRestY);
-  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
-  game.pointer().click(w, kBeginX, kBeginY);
-  game.pointer().click(w, kOpponentX, kOpponentY);
-  game.pointer().click(w, kStartX, kStartY);
+  ASSERT_NO_FATAL_FAILURE(go_along(game, expected, path_to(Screen::Fight)));
   ASSERT_EQ(focus_on(game.x(), w), w);
-  const std::vector<frames::Image> hop_frames = hop.get();
-  ASSERT_GE(hop_frames.size(), 4u) << "the runner's hop shows too few frames off the ground";
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ASSERT_FALSE(shows_hop(grab(game.x(), w), hop_frames)) << "Rak is in the air before any tap";
+  const RaksSide rak = hop.get();
+  ASSERT_GE(rak.hopping.size(), 4u) << "the runner's hop shows too few frames off the ground";
+  ASSERT_FALSE(shows_one_of(grab(game.x(), w), rak.hopping)) << "Rak is in the air before any tap";
 
+  const auto rak_seen = [&](const std::vector<frames::Image>& sides) {
+    return [&] { return Look{shows_one_of(grab(game.x(), w), sides), "another picture of Rak"}; };
+  };
   int jumps = 0;
   for (int tap = 0; tap < 6; ++tap) {
+    // A tap while he is still in the air makes no jump: each waits until he is seen standing.
+    const Waited standing =
+        wait_until("Rak standing before tap " + std::to_string(tap + 1), kScreenWait, rak_seen(rak.standing));
+    ASSERT_TRUE(standing) << standing.report;
     game.keyboard().tap("t", std::chrono::milliseconds(30));
-    // The hop lasts about half a second, longer on a busy machine; look for it, then let Rak land.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
-    bool seen = false;
-    while (!seen && std::chrono::steady_clock::now() < until) seen = shows_hop(grab(game.x(), w), hop_frames);
-    jumps += seen;
-    if (!seen) ADD_FAILURE() << "tap " << tap + 1 << " made no jump";
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const Waited jumped =
+        wait_until("Rak in the air after tap " + std::to_string(tap + 1), kScreenWait, rak_seen(rak.hopping));
+    jumps += jumped.reached;
+    if (!jumped) ADD_FAILURE() << jumped.report;
   }
   EXPECT_EQ(jumps, 6);
 
@@ -701,12 +752,27 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
 // Down and Return start Rak against Glaid; Escape pauses the fight, Up (round to the last entry) and
 // Return quit it to the main menu, where the keys' arrow stands on "Begin the fight".
 TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
-  const std::string start_by_keys =
-      "1 " + at(kRestX, kRestY) + "\n1 Return\n1\n1 Down\n1\n1 Down\n1\n1 Return\n1\n1 Down\n1\n1 Return\n";
+  const std::vector<std::string> to_the_fight = {"Return", "Down", "Down", "Return", "Down", "Return"};
+  // Each key is pressed only once the screen it is meant for is seen: a busy game drains a key that
+  // came early with the one before, on the screen before. What each of the first five leaves: the
+  // selection with its previews turning over 14 ticks.
+  std::string by_keys = "1 " + at(kRestX, kRestY) + "\n";
+  std::vector<std::future<std::vector<Frame>>> after_key;
+  for (std::size_t k = 0; k + 1 < to_the_fight.size(); ++k) {
+    by_keys += "1 " + to_the_fight[k] + "\n";
+    const long ticks_so_far = 2 + 2 * static_cast<long>(k);
+    std::vector<long> ticks;
+    for (long t = ticks_so_far + 1; t <= ticks_so_far + 15; ++t) ticks.push_back(t);
+    after_key.push_back(std::async(std::launch::async, runner_frames, by_keys + "15\n", ticks));
+    by_keys += "1\n";
+  }
+  const std::string start_by_keys = by_keys + "1 Return\n";
   const std::string pause_by_keys = start_by_keys + "5\n1 Escape\n2\n";
-  const std::string quit_by_keys = pause_by_keys + "1 Up\n3\n1 Return\n2\n";
+  const std::string up_by_keys = pause_by_keys + "1 Up\n3\n";
+  const std::string quit_by_keys = up_by_keys + "1 Return\n2\n";
   const ExpectedFrames expected({Screen::MainMenu, Screen::Fight});
   auto paused = std::async(std::launch::async, [&] { return runner_frames(pause_by_keys, {20}); });
+  auto up = std::async(std::launch::async, [&] { return runner_frames(up_by_keys, {22}); });
   auto quit = std::async(std::launch::async, [&] { return runner_frames(quit_by_keys, {27}); });
   GameSession game;
   const Window w = game.window();
@@ -716,19 +782,30 @@ TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
   ASSERT_EQ(focus_on(game.x(), w), w);
 
   const auto press = [&](const std::string& key) { keys.tap(key, std::chrono::milliseconds(150)); };
-  for (const char* key : {"Return", "Down", "Down", "Return", "Down", "Return"}) press(key);
+  for (std::size_t k = 0; k + 1 < to_the_fight.size(); ++k) {
+    press(to_the_fight[k]);
+    const Sighting seen = game.wait_to_show(after_key[k].get(), 0, kScreenWait);
+    ASSERT_TRUE(seen.shown) << to_the_fight[k] << " (key " << k + 1
+                            << ") never showed its screen; fewest differing pixels " << seen.fewest_differing << "; "
+                            << seen.note;
+  }
+  press(to_the_fight.back());
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
 
-  press("Escape");
-  // The idle fighters may be at another step of their breathing when Escape lands than in the runner's
+  // The idle fighters may be at another step of their breathing when a key lands than in the runner's
   // run: only their pixels may differ (under a quarter of the window), while the dimmed frame and the
   // pause menu must show.
   constexpr std::size_t kFightersPixels = 1200 * 800 / 4;
-  const Sighting pause_shown = game.wait_to_show(paused.get(), kFightersPixels);
+  press("Escape");
+  const Sighting pause_shown = game.wait_to_show(paused.get(), kFightersPixels, kScreenWait);
   ASSERT_TRUE(pause_shown.shown) << "no pause menu; fewest differing pixels " << pause_shown.fewest_differing << "; "
                                  << pause_shown.note;
-  for (const char* key : {"Up", "Return"}) press(key);
-  const Sighting menu_shown = game.wait_to_show(quit.get());
+  press("Up");
+  const Sighting last_entry = game.wait_to_show(up.get(), kFightersPixels, kScreenWait);
+  ASSERT_TRUE(last_entry.shown) << "Up never reached the last entry; fewest differing pixels "
+                                << last_entry.fewest_differing << "; " << last_entry.note;
+  press("Return");
+  const Sighting menu_shown = game.wait_to_show(quit.get(), 0, kScreenWait);
   ASSERT_TRUE(menu_shown.shown) << "not back on the main menu; fewest differing pixels " << menu_shown.fewest_differing
                                 << "; " << menu_shown.note;
 

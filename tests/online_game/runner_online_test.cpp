@@ -4,6 +4,7 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -192,28 +193,49 @@ TEST(OnlineRunnerFaults, AKilledPeerEndsTheOtherSideWithConnectionLostWithinFour
   EXPECT_LT(after, 4000ms);
 }
 
-// A UDP port nobody listens on: taken from the system, then let go.
-std::string a_silent_port() {
-  const int s = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof at;
-  bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at);
-  getsockname(s, reinterpret_cast<sockaddr*>(&at), &length);
-  close(s);
-  return std::to_string(ntohs(at.sin_port));
-}
+// A UDP port on 127.0.0.1 that takes datagrams and never answers; closed when it goes.
+class SilentPort {
+ public:
+  SilentPort() : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof at;
+    if (socket_ < 0 || bind(socket_, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0 ||
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&at), &length) != 0)
+      throw std::runtime_error("no UDP port to listen on");
+    port_ = std::to_string(ntohs(at.sin_port));
+  }
+  ~SilentPort() { close(socket_); }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+  const std::string& port() const { return port_; }
+  // Waits for the first datagram; true when one came within `limit`.
+  bool wait_for_datagram(std::chrono::milliseconds limit) {
+    pollfd p{socket_, POLLIN, 0};
+    return ::poll(&p, 1, static_cast<int>(limit.count())) == 1;
+  }
+
+ private:
+  int socket_;
+  std::string port_;
+};
 
 TEST(OnlineRunnerFaults, AGuestWithNoHostCannotConnect) {
   TempFolder dir;
-  const std::string port = a_silent_port();
-  auto guest = start_guest(dir, port, {write_file(dir.path() / "idle.script", kIdleScript).string()});
-  const auto end = guest->wait(10s);
+  SilentPort silent;
+  auto guest = start_guest(dir, silent.port(), {write_file(dir.path() / "idle.script", kIdleScript).string()});
+  // The pictures are read first, for as long as a busy machine takes; the trying starts with the first
+  // datagram, and ends three seconds later.
+  ASSERT_TRUE(silent.wait_for_datagram(60s)) << "the guest never tried to connect";
+  const auto trying_since = std::chrono::steady_clock::now();
+  const auto end = guest->wait(30s);
+  const auto tried =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - trying_since);
   EXPECT_EQ(end.status, 3) << end.describe();
-  EXPECT_EQ(end.err, "brakmor-sim: cannot connect to 127.0.0.1:" + port + "\n");
-  // The pictures are read first (a second or two on a busy machine), then three seconds of trying.
-  EXPECT_LT(end.took, 8000ms);
+  EXPECT_EQ(end.err, "brakmor-sim: cannot connect to 127.0.0.1:" + silent.port() + "\n");
+  EXPECT_GE(tried, 2500ms);
+  EXPECT_LT(tried, 8000ms);
 }
 
 TEST(OnlineRunnerFaults, AWrongVersionIsRefusedOnBothSides) {

@@ -57,5 +57,21 @@ TEST_F(ClickGuardTest, ATapWithinOneDrainStillClicks) {
   EXPECT_FALSE(game->state().onetime);
 }
 
+// A busy machine can drain a release and the next press together: the last tick saw the button held and
+// this one may too, but a press arrived in between, so each is a new click.
+TEST_F(ClickGuardTest, APressAfterAReleaseWithinOneDrainClicksAgain) {
+  tick_at(kArrowX, kArrowY, true);
+  EXPECT_EQ(game->state().chousen_character_first, kRosterGlaid);
+  for (bool still_down : {true, false}) {
+    Input again;
+    again.pointer_x = kArrowX;
+    again.pointer_y = kArrowY;
+    again.button_held = still_down;
+    again.button_pressed = true;
+    tick(again);
+  }
+  EXPECT_EQ(game->state().chousen_character_first, kRosterRak);  // Glaid, Rumble, round to Rak
+}
+
 }  // namespace
 }  // namespace brakmor::test
