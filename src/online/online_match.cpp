@@ -214,7 +214,7 @@ void OnlineMatch::update(std::int64_t now_ms, const KeySource& keys, bool run_ti
 
   const std::int64_t silence = now_ms - last_heard_ms_;
   if (!connected_) {
-    if (!settings_.hosting && now_ms - started_ms_ > kLostAfterMs) {
+    if (!settings_.hosting && now_ms - started_ms_ > kConnectWithinMs) {
       transport_->disconnect();
       finish(MatchEnd::Reason::CannotConnect, "cannot connect to " + address_text(settings_));
     }

@@ -55,11 +55,13 @@ struct MatchSettings {
 //                               +-- both asked rematch -+
 //
 // Silence from the other side for 0.75 s shows as waiting(); for 3 s it ends the session as
-// "connection lost". A guest that cannot reach its host within 3 s ends as "cannot connect".
+// "connection lost". A guest that cannot reach its host within 6 s ends as "cannot connect": the
+// handshake takes several round trips, each of which a busy machine on either side may stretch.
 class OnlineMatch {
  public:
   static constexpr std::int64_t kWaitingAfterMs = 750;
   static constexpr std::int64_t kLostAfterMs = 3000;
+  static constexpr std::int64_t kConnectWithinMs = 6000;
   static constexpr std::int64_t kPickRepeatMs = 250;
 
   enum class State { Connecting, Ready, Running, Ended };

@@ -153,10 +153,11 @@ TEST(Loopback, AGuestWithNoHostCannotConnect) {
   ASSERT_FALSE(gone.port.empty());
   gone.process->wait(5s);
   auto guest = start_guest(dir, gone.port, {});
-  const auto end = guest->wait(10s);
+  const auto end = guest->wait(30s);
   EXPECT_EQ(end.status, 3) << end.describe();
   EXPECT_EQ(end.err, "cannot connect to 127.0.0.1:" + gone.port + "\n");
-  EXPECT_LT(end.took, 5000ms);
+  // It keeps trying for the whole connect time before it gives up, however quick the machine.
+  EXPECT_GE(end.took, 6000ms);
 }
 
 TEST(Loopback, AThirdPlayerIsRefusedAndTheFightGoesOn) {

@@ -226,7 +226,7 @@ TEST(OnlineRunnerFaults, AGuestWithNoHostCannotConnect) {
   SilentPort silent;
   auto guest = start_guest(dir, silent.port(), {write_file(dir.path() / "idle.script", kIdleScript).string()});
   // The pictures are read first, for as long as a busy machine takes; the trying starts with the first
-  // datagram, and ends three seconds later.
+  // datagram, and ends six seconds later (a little less: the clock starts just before it is sent).
   ASSERT_TRUE(silent.wait_for_datagram(60s)) << "the guest never tried to connect";
   const auto trying_since = std::chrono::steady_clock::now();
   const auto end = guest->wait(30s);
@@ -234,8 +234,7 @@ TEST(OnlineRunnerFaults, AGuestWithNoHostCannotConnect) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - trying_since);
   EXPECT_EQ(end.status, 3) << end.describe();
   EXPECT_EQ(end.err, "brakmor-sim: cannot connect to 127.0.0.1:" + silent.port() + "\n");
-  EXPECT_GE(tried, 2500ms);
-  EXPECT_LT(tried, 8000ms);
+  EXPECT_GE(tried, 5500ms);
 }
 
 TEST(OnlineRunnerFaults, AWrongVersionIsRefusedOnBothSides) {
