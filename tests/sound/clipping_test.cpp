@@ -29,7 +29,7 @@ struct Cue {
 
 // Five minutes of the busiest play, the nine pairings one after another at the default volumes, rendered
 // once by the runner for every test here: its mix and each tick's cues.
-class BusySession : public ::testing::Test {
+class BusySessionSound : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = fs::temp_directory_path() / ("brakmor-busy-session-" + std::to_string(::getpid()));
@@ -70,13 +70,10 @@ class BusySession : public ::testing::Test {
   static inline std::vector<Cue>* cues_ = nullptr;
 };
 
-TEST_F(BusySession, IsFiveMinutesOfOverlappingEffects) {
+TEST_F(BusySessionSound, TheRunnersMixNeverClips) {
   ASSERT_EQ(cues_->size(), 9u * 667u);
-  EXPECT_EQ(mix_->size(), cues_->size() * kTickSamples);
+  ASSERT_EQ(mix_->size(), cues_->size() * kTickSamples);
   EXPECT_GT(effects_started(), 3000u);  // more than ten a second
-}
-
-TEST_F(BusySession, TheRunnersMixNeverClips) {
   EXPECT_EQ(clipped(*mix_), 0u);
   // It is loud all the same: its busiest moments stand at the limiter's ceiling, and over the five
   // minutes the mix keeps the level of a full game (not a quiet one that cannot reach full scale).
@@ -85,7 +82,7 @@ TEST_F(BusySession, TheRunnersMixNeverClips) {
 }
 
 // The window's own player on SDL's disk device, fed the session's cues as its output reaches each tick.
-TEST_F(BusySession, TheWindowsMixNeverClipsOnTheDevice) {
+TEST_F(BusySessionSound, TheWindowsMixNeverClipsOnTheDevice) {
   const fs::path out = dir_ / "device.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
