@@ -4,11 +4,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "common/terminal_text.h"
+#include "sound/mix_sum.h"
 #include "sound/sound_names.h"
 #include "sound/volumes.h"
+#include "sound/wav_io.h"
 
 namespace brakmor {
 
@@ -62,6 +66,7 @@ MixerPlayer::~MixerPlayer() {
   if (device_open_) {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
   }
   effects_.clear();
   music_.clear();
@@ -88,33 +93,46 @@ bool MixerPlayer::open_device() {
   }
   device_open_ = true;
   Mix_AllocateChannels(kMixChannels);
+  Mix_SetPostMix(&MixerPlayer::limit_the_mix, this);
   return true;
 }
 
+namespace {
+
+// Why a sound file did not load: what stops it being a sound file at all, else the decoder's reason.
+std::string load_failure(const std::string& file) { return not_a_sound_file(file).value_or(Mix_GetError()); }
+
+}  // namespace
+
 bool MixerPlayer::load() {
-  const std::string& dir = dir_;
-  std::ostream& err = err_;
+  // Each file on its own: a broken one costs only its own sound. A file whose samples stop short of
+  // what its header says is broken too, as the runner finds it.
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
+  std::vector<std::pair<std::string, std::string>> failed;  // file, reason
   for (std::string_view name : kEffectNames) {
-    const std::string file = effect_file(dir, name);
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-      err << "brakmor: no sound: cannot read " << quoted_file_name(file) << ": "
-          << quoted_for_terminal(Mix_GetError(), kQuotedReasonShown) << '\n';
-      return false;
-    }
-    effects_.emplace_back(name, chunk);
+    const std::string file = effect_file(dir_, name);
+    Mix_Chunk* chunk = not_a_sound_file(file) ? nullptr : Mix_LoadWAV(file.c_str());
+    if (chunk)
+      effects_.emplace_back(name, chunk);
+    else
+      failed.emplace_back(file, load_failure(file));
   }
   for (std::string_view name : kMusicNames) {
-    const std::string file = music_file(dir, name);
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
-    if (!music) {
-      err << "brakmor: no sound: cannot read " << quoted_file_name(file) << ": "
-          << quoted_for_terminal(Mix_GetError(), kQuotedReasonShown) << '\n';
-      return false;
-    }
-    music_.emplace_back(name, music);
+    const std::string file = music_file(dir_, name);
+    Mix_Music* music = not_a_sound_file(file) ? nullptr : Mix_LoadMUS(file.c_str());
+    if (music)
+      music_.emplace_back(name, music);
+    else
+      failed.emplace_back(file, load_failure(file));
   }
-  return true;
+  // Nothing at all (no sounds folder, say) is one line, not one per file.
+  const bool none = effects_.empty() && music_.empty();
+  for (const auto& [file, reason] : failed) {
+    err_ << "brakmor: no sound: cannot read " << quoted_file_name(file) << ": "
+         << quoted_for_terminal(reason, kQuotedReasonShown) << '\n';
+    if (none) break;
+  }
+  return !none;
 }
 
 void MixerPlayer::after_tick(const std::vector<std::string_view>& started, std::optional<std::string_view> music,
@@ -125,7 +143,42 @@ void MixerPlayer::after_tick(const std::vector<std::string_view>& started, std::
   if (music != playing_) change_music(music);
   for (std::string_view name : started)
     for (const auto& [effect, chunk] : effects_)
-      if (effect == name) Mix_PlayChannel(-1, chunk.get(), 0);
+      if (effect == name) play_effect(chunk.get());
+}
+
+void MixerPlayer::play_effect(Mix_Chunk* chunk) {
+  // The channel is chosen here so that it carries the sum's hook before it sounds: a free channel
+  // cannot start by itself, and the hook leaves with the sound when it ends.
+  for (int channel = 0; channel < kMixChannels; ++channel) {
+    if (Mix_Playing(channel)) continue;
+    Mix_UnregisterAllEffects(channel);
+    Mix_RegisterEffect(channel, &MixerPlayer::add_to_the_sum, nullptr, this);
+    Mix_PlayChannel(channel, chunk, 0);
+    return;
+  }
+}
+
+// On the audio thread, for each playing effect: its samples go into the 32-bit sum at the channel's
+// volume, and the mixer is handed silence in their place, so its own 16-bit mixing clips nothing.
+void MixerPlayer::add_to_the_sum(int channel, void* stream, int bytes, void* player) {
+  auto& self = *static_cast<MixerPlayer*>(player);
+  auto* samples = static_cast<std::int16_t*>(stream);
+  const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+  if (self.sum_.size() < count) self.sum_.resize(count, 0);
+  add_at_volume(self.sum_.data(), samples, count, Mix_Volume(channel, -1));
+  std::fill(samples, samples + count, std::int16_t{0});
+}
+
+// On the audio thread, after every channel: the stream holds the music alone; the effects' sum joins it
+// and the limiter brings the whole down to 16 bits, as the runner's mix does.
+void MixerPlayer::limit_the_mix(void* player, Uint8* stream, int bytes) {
+  auto& self = *static_cast<MixerPlayer*>(player);
+  auto* samples = reinterpret_cast<std::int16_t*>(stream);
+  const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+  if (self.sum_.size() < count) self.sum_.resize(count, 0);
+  for (std::size_t i = 0; i < count; ++i) self.sum_[i] += samples[i];
+  self.limiter_.apply(self.sum_.data(), samples, count);
+  std::fill(self.sum_.begin(), self.sum_.end(), 0);
 }
 
 void MixerPlayer::change_music(std::optional<std::string_view> music) {
@@ -134,12 +187,11 @@ void MixerPlayer::change_music(std::optional<std::string_view> music) {
     Mix_FadeOutMusic(kMusicFadeMilliseconds);
     return;
   }
+  // Halted first: starting over a fading loop would wait for its fade to end, and a loop that could
+  // not be read leaves silence rather than the last screen's music.
+  Mix_HaltMusic();
   for (const auto& [name, loop] : music_)
-    if (name == *music) {
-      // Halted first: starting over a fading loop would wait for its fade to end.
-      Mix_HaltMusic();
-      Mix_PlayMusic(loop.get(), -1);
-    }
+    if (name == *music) Mix_PlayMusic(loop.get(), -1);
 }
 
 }  // namespace brakmor

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,13 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "sound/limiter.h"
 #include "sound/sound_player.h"
 
 namespace brakmor {
 
 // The window's sound: SDL2_mixer on the default device, 48 kHz stereo with a short buffer. It opens the
-// device after the first tick, once every picture has been read; without a device or with a sound file
-// it cannot read, it says so in one line on `err` and stays silent.
+// device after the first tick, once every picture has been read; without a device, or without a single
+// sound file it can read, it says so in one line on `err` and stays silent. Each sound file it cannot
+// read costs one line naming it, and only that sound. The channels are summed in 32 bits and brought
+// down to 16 by the runner's limiter, so the mix never clips.
 class MixerPlayer final : public SoundPlayer {
  public:
   MixerPlayer(std::string sounds_dir, std::ostream& err) : dir_(std::move(sounds_dir)), err_(err) {}
@@ -38,6 +42,9 @@ class MixerPlayer final : public SoundPlayer {
   bool open_device();
   bool load();
   void change_music(std::optional<std::string_view> music);
+  void play_effect(Mix_Chunk* chunk);
+  static void add_to_the_sum(int channel, void* stream, int bytes, void* player);
+  static void limit_the_mix(void* player, Uint8* stream, int bytes);
 
   std::string dir_;
   std::ostream& err_;
@@ -48,6 +55,9 @@ class MixerPlayer final : public SoundPlayer {
   std::vector<std::pair<std::string_view, std::unique_ptr<Mix_Chunk, FreeChunk>>> effects_;
   std::vector<std::pair<std::string_view, std::unique_ptr<Mix_Music, FreeMusic>>> music_;
   std::optional<std::string_view> playing_;
+  // The audio thread's own: the effects' 32-bit sum for the buffer being mixed, and the limiter.
+  std::vector<std::int32_t> sum_ = std::vector<std::int32_t>(4096, 0);
+  Limiter limiter_;
 };
 
 }  // namespace brakmor

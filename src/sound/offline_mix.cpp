@@ -1,10 +1,9 @@
 #include "sound/offline_mix.h"
 
-#include <SDL_audio.h>
-
 #include <algorithm>
 
 #include "common/tick.h"
+#include "sound/mix_sum.h"
 #include "sound/sound_names.h"
 #include "sound/volumes.h"
 
@@ -15,7 +14,7 @@ constexpr int kFadeTicks = kMusicFadeMilliseconds / kTickMilliseconds;
 constexpr std::size_t kTickSamples = OfflineMix::kFramesPerTick * kChannels;
 }  // namespace
 
-OfflineMix::OfflineMix(const std::string& sounds_dir) {
+OfflineMix::OfflineMix(const std::string& sounds_dir) : sum_(kTickSamples) {
   for (std::string_view name : kEffectNames) effects_.emplace_back(name, read_wav(effect_file(sounds_dir, name)));
   for (std::string_view name : kMusicNames) music_.emplace_back(name, read_wav(music_file(sounds_dir, name)));
 }
@@ -26,9 +25,8 @@ const Frames* OfflineMix::effect(std::string_view name) const {
   return nullptr;
 }
 
-void OfflineMix::mix(std::int16_t* into, const Frames& sound, std::size_t at, std::size_t samples, int volume) const {
-  SDL_MixAudioFormat(reinterpret_cast<Uint8*>(into), reinterpret_cast<const Uint8*>(sound.data() + at), AUDIO_S16SYS,
-                     static_cast<Uint32>(samples * sizeof(std::int16_t)), volume);
+void OfflineMix::mix(std::int32_t* into, const Frames& sound, std::size_t at, std::size_t samples, int volume) {
+  add_at_volume(into, sound.data() + at, samples, volume);
 }
 
 void OfflineMix::add_tick(const std::vector<std::string_view>& started, std::optional<std::string_view> music,
@@ -48,9 +46,8 @@ void OfflineMix::add_tick(const std::vector<std::string_view>& started, std::opt
   for (std::string_view name : started)
     if (const Frames* sound = effect(name); sound && voices_.size() < kMixChannels) voices_.push_back({sound, 0});
 
-  const std::size_t start = out_.size();
-  out_.resize(start + kTickSamples, 0);
-  std::int16_t* tick = out_.data() + start;
+  std::fill(sum_.begin(), sum_.end(), 0);
+  std::int32_t* tick = sum_.data();
   if (loop_) {
     int volume = music_volume(settings);
     if (fade_ticks_left_ > 0) volume = volume * fade_ticks_left_ / kFadeTicks;
@@ -68,6 +65,10 @@ void OfflineMix::add_tick(const std::vector<std::string_view>& started, std::opt
     v.at += n;
   }
   std::erase_if(voices_, [](const Voice& v) { return v.at >= v.sound->size(); });
+
+  const std::size_t start = out_.size();
+  out_.resize(start + kTickSamples);
+  limiter_.apply(sum_.data(), out_.data() + start, kTickSamples);
 }
 
 }  // namespace brakmor

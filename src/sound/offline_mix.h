@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "sound/audio_settings.h"
+#include "sound/limiter.h"
 #include "sound/wav_io.h"
 
 namespace brakmor {
 
 // The game's mix rendered without a device, 50 ms per tick, for the runner to write as a WAV file.
-// It mixes the same decoded samples the window's mixer plays, at the same volumes and with the same
-// mixing function (SDL_MixAudioFormat): the music first, then each effect in the order it started,
-// on at most the same number of channels; a decided fight's music fades out over the same time.
+// It mixes the same decoded samples the window's mixer plays, at the same volumes, summed the same way
+// (add_at_volume) and brought down to 16 bits by the same limiter: the music and each effect on at most
+// the same number of channels; a decided fight's music fades out over the same time.
 class OfflineMix {
  public:
   // Reads every sound from `sounds_dir`; throws SoundFileError naming a file it cannot read.
@@ -31,7 +32,7 @@ class OfflineMix {
     std::size_t at;  // next sample
   };
   const Frames* effect(std::string_view name) const;
-  void mix(std::int16_t* into, const Frames& sound, std::size_t at, std::size_t samples, int volume) const;
+  static void mix(std::int32_t* into, const Frames& sound, std::size_t at, std::size_t samples, int volume);
 
   std::vector<std::pair<std::string_view, Frames>> effects_;
   std::vector<std::pair<std::string_view, Frames>> music_;
@@ -39,6 +40,8 @@ class OfflineMix {
   std::optional<Voice> loop_;
   int fade_ticks_left_ = 0;  // >0 while the loop fades out
   std::optional<std::string_view> playing_;
+  std::vector<std::int32_t> sum_;  // this tick's samples before the limiter
+  Limiter limiter_;
   Frames out_;
 };
 
