@@ -1,8 +1,13 @@
 #include "art/catalog.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "art/backgrounds.h"
 #include "art/interface_pictures.h"
 #include "data/game_files.h"
+#include "roster/roster.h"
 
 namespace brakmor::art {
 
@@ -20,11 +25,29 @@ const FlatPicture FlatPictures[] = {
     {"bullet.png", 641, 263, draw_bullet},  // the game stretches it to 97 × 40, the same proportion
     {"cop.ico", 32, 32, draw_icon},
 };
+
+// Each kind's drawing, by its rules.
+struct KindArtMaker {
+  const FighterKind* kind;
+  FighterArt (*make)();
+};
+const KindArtMaker KindArt[] = {{&Rak, rak_art}, {&Glaid, glaid_art}, {&Rumble, rumble_art}};
 }  // namespace
 
 std::span<const FlatPicture> flat_pictures() { return FlatPictures; }
 
-std::vector<FighterArt> fighter_kinds() { return {rak_art(), glaid_art(), rumble_art()}; }
+std::vector<FighterArt> fighter_kinds() {
+  std::vector<FighterArt> kinds;
+  for (const int i : roster_in_gallery_order()) {
+    const RosterEntry& entry = kRoster[i];
+    const auto art = std::ranges::find(KindArt, entry.kind, &KindArtMaker::kind);
+    // A kind in the roster whose pictures nobody draws stops the build here.
+    if (art == std::end(KindArt))
+      throw std::runtime_error("no pictures are drawn for fighter kind " + std::string(entry.name));
+    kinds.push_back(art->make());
+  }
+  return kinds;
+}
 
 std::vector<std::string> picture_files() { return every_file_name(); }
 

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 
+#include "common/state_fields.h"
+
 namespace brakmor {
 
 // The keys the game reads; nothing else on the keyboard matters to it.
@@ -35,5 +37,22 @@ struct Input {
   // otherwise touchpad taps would never reach a control.
   bool left_button() const { return button_held || button_pressed; }
 };
+
+template <typename Self, typename Visit>
+requires StateOf<Self, Input>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [keys, key_pressed, button_held, button_pressed, pointer_x, pointer_y, close_requested, focus_lost,
+         seat_emptied, seat_filled] = s;
+  v("keys", keys);
+  v("button_held", button_held);
+  v("button_pressed", button_pressed);
+  v("pointer_x", pointer_x);
+  v("pointer_y", pointer_y);
+  v("close_requested", close_requested);
+  v("key_pressed", key_pressed);
+  v("focus_lost", focus_lost);
+  v("seat_emptied", seat_emptied);
+  v("seat_filled", seat_filled);
+}
 
 }  // namespace brakmor

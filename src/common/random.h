@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "common/state_fields.h"
+
 namespace brakmor {
 
 // Everything a generator needs to go on exactly where it stood: two 64-bit words.
@@ -10,6 +12,14 @@ struct RandomState {
   std::uint64_t increment = 0;
   bool operator==(const RandomState&) const = default;
 };
+
+template <typename Self, typename Visit>
+requires StateOf<Self, RandomState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [state, increment] = s;
+  v("state", state);
+  v("increment", increment);
+}
 
 // The computer opponent's dice: a uniform whole number, both bounds included.
 class Random {

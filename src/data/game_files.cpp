@@ -1,10 +1,10 @@
 #include "data/game_files.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
-#include "Glaid_code/loading_of_picters_Glaid.h"
-#include "Rak_code/loading_of_picters_Rak.h"
-#include "Rumble_code/loading_of_picters_Rumble.h"
+#include "roster/roster.h"
 
 namespace brakmor {
 
@@ -19,10 +19,23 @@ constexpr int kBulletHeight = 40;
 // The bullet is 40 x 641 / 263 = 97.49... px wide; whole pixels only, so it rounds to 97.
 constexpr int kBulletWidth = (kBulletHeight * 641 + 263 / 2) / 263;
 
+// Worked out while compiling, so these files need only the kinds' layouts, not their rules.
+constexpr auto kGalleriesInLoadingOrder = [] {
+  std::array<std::pair<const GalleryLayout*, bool>, kRosterSize> files{};
+  for (std::size_t nth = 0; const int i : roster_in_gallery_order())
+    files.at(nth++) = {kRoster[i].layout, kRoster[i].with_rifle_and_bullet};
+  return files;
+}();
+
 }  // namespace
 
 const std::vector<KindFiles>& fighter_kind_files() {
-  static const std::vector<KindFiles> kinds{{GalleryRak, false}, {GalleryGlaid, true}, {GaleryRumble, false}};
+  static const std::vector<KindFiles> kinds = [] {
+    std::vector<KindFiles> in_order;
+    for (const auto& [layout, with_rifle_and_bullet] : kGalleriesInLoadingOrder)
+      in_order.push_back({*layout, with_rifle_and_bullet});
+    return in_order;
+  }();
   return kinds;
 }
 

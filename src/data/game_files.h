@@ -21,7 +21,7 @@ struct KindFiles {
   bool with_rifle_and_bullet;
 };
 
-// Rak, Glaid, Rumble: the order their galleries are read in.
+// The roster's kinds in the order their galleries are read in (Rak, Glaid, Rumble).
 const std::vector<KindFiles>& fighter_kind_files();
 
 // The files one gallery reads, in its order: the right-facing frames block by block (files are

@@ -1,12 +1,10 @@
 #pragma once
 #include <optional>
 
-namespace brakmor {
+#include "common/state_fields.h"
+#include "roster/roster.h"
 
-// Roster indices of the selection screen.
-inline constexpr int kRosterRumble = 0;
-inline constexpr int kRosterRak = 1;
-inline constexpr int kRosterGlaid = 2;
+namespace brakmor {
 
 // The point an opponent's strike must reach. y is real: a jump moves in half pixels.
 struct HeartPoint {
@@ -52,5 +50,57 @@ struct FrameCounters {
   int n = 0;
   int nr = 0, nl = 0, nmr = 0, nml = 0, npr = 0, npl = 0, njp = 0, njpl = 0;
 };
+
+template <typename Self, typename Visit>
+requires StateOf<Self, HeartPoint>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [x, y] = s;
+  v("x", x);
+  v("y", y);
+}
+
+template <typename Self, typename Visit>
+requires StateOf<Self, FighterState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [control, press, a, aa, x, dno, y, speed, speedD, right, move, hit, cadr, cadr_jump, health, damage,
+         heart_position, xp, yp, width, frame, shot] = s;
+  v("control", control);
+  v("press", press);
+  v("a", a);
+  v("aa", aa);
+  v("x", x);
+  v("dno", dno);
+  v("y", y);
+  v("speed", speed);
+  v("speedD", speedD);
+  v("right", right);
+  v("move", move);
+  v("hit", hit);
+  v("cadr", cadr);
+  v("cadr_jump", cadr_jump);
+  v("health", health);
+  v("damage", damage);
+  v("heart", heart_position);
+  v("xp", xp);
+  v("yp", yp);
+  v("width", width);
+  v("frame", frame);
+  v("shot", shot);
+}
+
+template <typename Self, typename Visit>
+requires StateOf<Self, FrameCounters>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [n, nr, nl, nmr, nml, npr, npl, njp, njpl] = s;
+  v("n", n);
+  v("nr", nr);
+  v("nl", nl);
+  v("nmr", nmr);
+  v("nml", nml);
+  v("npr", npr);
+  v("npl", npl);
+  v("njp", njp);
+  v("njpl", njpl);
+}
 
 }  // namespace brakmor

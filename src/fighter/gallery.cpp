@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "data/game_files.h"
+#include "fighter/fighter_kind.h"
 #include "platform/picture_batch.h"
+#include "roster/roster.h"
 
 namespace brakmor {
 
@@ -46,8 +48,7 @@ Gallery load_gallery(const GalleryLayout& layout, const std::string& sprites_dir
 }
 
 Galleries load_galleries(const std::string& sprites_dir) {
-  // All three galleries' files are read together; a failure names the first bad file in the order
-  // Rak, Glaid, Rumble.
+  // All the galleries' files are read together; a failure names the first bad file in their loading order.
   std::vector<PictureRequest> files;
   std::vector<std::size_t> firsts;
   for (const KindFiles& kind : fighter_kind_files()) {
@@ -60,7 +61,11 @@ Galleries load_galleries(const std::string& sprites_dir) {
     return assemble(kind.layout, pictures.begin() + static_cast<std::ptrdiff_t>(firsts[nth]),
                     kind.with_rifle_and_bullet);
   };
-  return Galleries{gallery(0), gallery(1), gallery(2)};
+  // Each gallery goes to its kind's place.
+  Galleries galleries;
+  for (std::size_t nth = 0; const int i : roster_in_gallery_order())
+    galleries.*kRoster[i].kind->gallery = gallery(nth++);
+  return galleries;
 }
 
 }  // namespace brakmor

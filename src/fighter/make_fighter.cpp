@@ -1,24 +1,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "Glaid_code/Glaid.h"
-#include "Rak_code/Rak.h"
-#include "Rumble_code/Rumble.h"
 #include "fighter/fighter.h"
+#include "fighter/fighter_kind.h"
+#include "roster/roster.h"
 
 namespace brakmor {
 
 namespace {
 
 const FighterKind& kind_at(int roster_index) {
-  switch (roster_index) {
-    case kRosterRumble:
-      return Rumble;
-    case kRosterRak:
-      return Rak;
-    case kRosterGlaid:
-      return Glaid;
-  }
+  if (const RosterEntry* entry = roster_entry(roster_index)) return *entry->kind;
   throw std::out_of_range("no fighter kind at roster index " + std::to_string(roster_index));
 }
 

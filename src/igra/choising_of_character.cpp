@@ -1,22 +1,11 @@
+#include "fighter/fighter_kind.h"
 #include "igra/game.h"
 #include "igra/menu_entries.h"
+#include "roster/roster.h"
 
 namespace brakmor {
 
 namespace {
-
-struct RosterEntry {
-  const char* name;
-  Gallery Galleries::*gallery;
-  int preview_frames;  // the right-facing idle block
-  int preview_y;       // every preview ends at y 500, where the name begins
-};
-
-constexpr RosterEntry kRoster[] = {
-    {"Rumble", &Galleries::rumble, 14, 200},
-    {"Rak", &Galleries::rak, 14, 100},
-    {"Glaid", &Galleries::glaid, 11, 100},
-};
 
 // Steps a roster index by one, wrapping round the roster.
 int stepped(int index, int by, int count) {
@@ -28,14 +17,12 @@ int stepped(int index, int by, int count) {
 
 }  // namespace
 
-const char* roster_name(int kind) { return kRoster[kind].name; }
-
 void Game::character_cell(int chousen_character, int x, bool have_it_choise) {
   const RosterEntry& row = kRoster[chousen_character];
   // Both cells share one counter; the shorter preview wraps it for both.
-  if (frame_menu_1 >= row.preview_frames) frame_menu_1 = 0;
-  screen.draw((galleries.*row.gallery).frames[frame_menu_1], x, row.preview_y);
-  screen.draw(text_surface(row.name), x + 100, 500);
+  if (frame_menu_1 >= row.preview.frames) frame_menu_1 = 0;
+  screen.draw((galleries.*row.kind->gallery).frames[frame_menu_1], x, row.preview.y);
+  screen.draw(text_surface(std::string(row.name)), x + 100, 500);
   screen.draw(pictures_.choise_arrow_mirror, x - 70, 400);
   screen.draw(pictures_.choise_arrow, x - 30, 400);
   if (have_it_choise) {
@@ -121,7 +108,7 @@ void Game::draw_selection_arrow() {
     case kSelectionSecond: {
       const int cell = highlight == kSelectionFirst ? 100 : width - 500;
       words = &text_surface(
-          kRoster[highlight == kSelectionFirst ? chousen_character_first : chousen_character_second].name);
+          std::string(kRoster[highlight == kSelectionFirst ? chousen_character_first : chousen_character_second].name));
       x = cell + 100;
       y = 500;
       break;

@@ -27,7 +27,7 @@ struct GameState {
   int frame_menu_1 = 0;
   int chousen_character_first = kRosterRak;
   int chousen_character_second = kRosterGlaid;
-  int number_of_character = 3;
+  int number_of_character = kRosterSize;
   int turn_for_width_and_height = 0;
   bool running = true;
   bool onetime = false;
@@ -58,5 +58,40 @@ struct GameState {
   bool is_II() const { return opponent == Opponent::Computer; }
   bool is_sec_player() const { return opponent == Opponent::SecondPlayer; }
 };
+
+template <typename Self, typename Visit>
+requires StateOf<Self, GameState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [current, width, height, opponent, frame_menu_1, chousen_character_first, chousen_character_second,
+         number_of_character, turn_for_width_and_height, running, onetime, input, sound_cues, audio, mute_key_held,
+         highlight, highlight_screen, keys_place_arrow, keys_before, pointer_x_before, pointer_y_before, paused,
+         showing_controls, pause_entry, waiting_for_pad, fight_ticks] = s;
+  v("current", current);
+  v("width", width);
+  v("height", height);
+  v("opponent", opponent);
+  v("frame_menu_1", frame_menu_1);
+  v("chousen_character_first", chousen_character_first);
+  v("chousen_character_second", chousen_character_second);
+  v("number_of_character", number_of_character);
+  v("turn_for_width_and_height", turn_for_width_and_height);
+  v("running", running);
+  v("onetime", onetime);
+  v("input", input);
+  v("sound_cues", sound_cues);
+  v("audio", audio);
+  v("mute_key_held", mute_key_held);
+  v("paused", paused);
+  v("showing_controls", showing_controls);
+  v("pause_entry", pause_entry);
+  v("waiting_for_pad", waiting_for_pad);
+  v("fight_ticks", fight_ticks);
+  v("highlight", highlight);
+  v("highlight_screen", highlight_screen);
+  v("keys_place_arrow", keys_place_arrow);
+  v("keys_before", keys_before);
+  v("pointer_x_before", pointer_x_before);
+  v("pointer_y_before", pointer_y_before);
+}
 
 }  // namespace brakmor

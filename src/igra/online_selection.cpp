@@ -2,11 +2,9 @@
 // other cell follows the other player's picks, and START says "ready" rather than starting the fight:
 // the fight starts once both machines are ready.
 #include "igra/game.h"
+#include "roster/roster.h"
 
 namespace brakmor {
-
-// The roster's names, as the offline selection shows them.
-const char* roster_name(int kind);
 
 namespace {
 
@@ -70,7 +68,7 @@ void Game::online_choising_of_character(const Picture& bg) {
   screen.draw(start_words, start_x, height - 100);
   draw_controls_hint(255);
   if (keys_place_arrow) {
-    const Picture& words = highlight == kOwnFighter ? text_surface(roster_name(own)) : start_words;
+    const Picture& words = highlight == kOwnFighter ? text_surface(std::string(kRoster[own].name)) : start_words;
     const int x = highlight == kOwnFighter ? own_cell + 100 : start_x;
     const int y = highlight == kOwnFighter ? 500 : height - 100;
     screen.draw(pictures_.choise_arrow_mirror, x + words.width() + 10, y + 10);

@@ -6,6 +6,7 @@
 
 #include "camera/camera_state.h"
 #include "common/random.h"
+#include "common/state_fields.h"
 #include "fighter/fighter_state.h"
 #include "igra/game_state.h"
 
@@ -36,6 +37,37 @@ struct Snapshot {
   RandomState random;
   std::optional<FightSnapshot> fight;
 };
+
+// The snapshots' own lists; an empty name puts the part's fields beside its owner's, unprefixed.
+template <typename Self, typename Visit>
+requires StateOf<Self, FighterSnapshot>
+void for_each_field(Self& s, Visit&& v) {
+  // The health bar's picture is drawing state.
+  [[maybe_unused]] auto& [kind, rules, frames, health_image] = s;
+  v("kind", kind);
+  v("", rules);
+  v("frames", frames);
+}
+
+template <typename Self, typename Visit>
+requires StateOf<Self, FightSnapshot>
+void for_each_field(Self& s, Visit&& v) {
+  // The hit picture is drawing state.
+  [[maybe_unused]] auto& [one, two, camera, hit_image] = s;
+  v("p1", one);
+  v("p2", two);
+  v("camera", camera);
+}
+
+// The fight's fields follow its presence, "fight", unprefixed.
+template <typename Self, typename Visit>
+requires StateOf<Self, Snapshot>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [game, random, fight] = s;
+  v("", game);
+  v("random", random);
+  v("fight", fight);
+}
 
 // A stable hash of every rule field of the snapshot, field by field (never of memory bytes), so the
 // same state gives the same checksum in any build. Pictures are drawing state and do not count.

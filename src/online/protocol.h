@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "online/fight_input.h"
+#include "roster/roster.h"
 
 namespace brakmor::online {
 
@@ -22,7 +23,8 @@ inline constexpr std::size_t kMaxVersionLength = 32;
 inline constexpr std::size_t kMaxInputsPerPacket = 32;
 inline constexpr std::size_t kMaxChecksumsPerPacket = 16;
 inline constexpr int kMaxInputDelay = 3;
-inline constexpr int kFighterKinds = 3;  // roster indices 0 .. 2: Rumble, Rak, Glaid
+// A fighter kind travels as its roster index, 0 .. kFighterKinds - 1.
+inline constexpr int kFighterKinds = kRosterSize;
 // Far beyond any fight (about 1.7 years of ticks), small enough that tick arithmetic never overflows.
 inline constexpr std::uint32_t kMaxTick = 1u << 30;
 inline constexpr int kMinWindowWidth = 320, kMaxWindowWidth = 7680;

@@ -4,22 +4,26 @@
 #include <sstream>
 
 #include "common/terminal_text.h"
-#include "fighter/fighter_state.h"
+#include "roster/roster.h"
 
 namespace brakmor::replay {
 
 namespace {
 
-constexpr const char* kKindNames[] = {"Rumble", "Rak", "Glaid"};
-static_assert(kRosterRumble == 0 && kRosterRak == 1 && kRosterGlaid == 2);
-
 // The size every session starts at, written when a run never changed it.
 constexpr std::pair<int, int> kStartSize{1200, 800};
 
-int roster_index(const std::string& kind) {
-  for (int i = 0; i < 3; ++i)
-    if (kind == kKindNames[i]) return i;
-  throw SetupError("unknown fighter '" + quoted_for_terminal(kind) + "' (Rumble, Rak or Glaid)");
+// "Rumble, Rak or Glaid"
+std::string roster_names() {
+  std::string names;
+  for (int i = 0; i < kRosterSize; ++i)
+    names += std::string(i == 0 ? "" : i + 1 == kRosterSize ? " or " : ", ") + std::string(kRoster[i].name);
+  return names;
+}
+
+int roster_index_named(const std::string& kind) {
+  if (const int index = roster_index(kind); index >= 0) return index;
+  throw SetupError("unknown fighter '" + quoted_for_terminal(kind) + "' (" + roster_names() + ")");
 }
 
 }  // namespace
@@ -43,10 +47,10 @@ std::pair<int, int> pairing_named(const std::string& text) {
   const auto comma = text.find(',');
   if (comma == std::string::npos)
     throw SetupError("--fight takes KIND1,KIND2, not '" + quoted_for_terminal(text) + "'");
-  return {roster_index(text.substr(0, comma)), roster_index(text.substr(comma + 1))};
+  return {roster_index_named(text.substr(0, comma)), roster_index_named(text.substr(comma + 1))};
 }
 
-const char* kind_name(int roster_index) { return kKindNames[roster_index]; }
+std::string_view kind_name(int roster_index) { return kRoster[roster_index].name; }
 
 ReplaySetup parse_setup(const std::vector<std::string>& words) {
   // Anything that would write a file or change more than the set-up is refused before a word is read.

@@ -2,6 +2,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ class SetupError : public std::runtime_error {
 unsigned seed_named(const std::string& text);
 std::pair<int, int> size_named(const std::string& text);     // 800x700, 1200x800 or 1600x900
 std::pair<int, int> pairing_named(const std::string& text);  // KIND1,KIND2
-const char* kind_name(int roster_index);
+std::string_view kind_name(int roster_index);
 
 // The options line of a replay: only --seed, --size, --fight and --second.
 ReplaySetup parse_setup(const std::vector<std::string>& words);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/state_fields.h"
 
 namespace brakmor {
 
@@ -10,5 +11,13 @@ struct AudioSettings {
   bool muted = false;
   bool operator==(const AudioSettings&) const = default;
 };
+
+template <typename Self, typename Visit>
+requires StateOf<Self, AudioSettings>
+void for_each_field(Self& s, Visit&& v) {
+  // The volumes only shape what is heard; the mute counts, as the trace and the replays see it.
+  [[maybe_unused]] auto& [master, music, effects, muted] = s;
+  v("muted", muted);
+}
 
 }  // namespace brakmor

@@ -1,7 +1,13 @@
 #include "sound/sound_cues.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "fighter/fighter.h"
 #include "fighter/fighter_kind.h"
+#include "roster/roster.h"
+#include "sound/sound_names.h"
 
 namespace brakmor {
 
@@ -10,22 +16,21 @@ namespace {
 // A little after the knockout's sting, the winner's phrase.
 constexpr int kWinnerPhraseDelay = 24;
 
-struct AttackSounds {
-  std::string_view kind;
-  std::string_view ground;
-  std::string_view air;  // empty: the air attack is heard by its shots
-};
+// Every kind's attack sounds are effects the game has: a kind cannot sound like another by mistake.
+constexpr bool is_effect(std::string_view name) {
+  return name.empty() || std::ranges::find(kEffectNames, name) != std::end(kEffectNames);
+}
+static_assert(std::ranges::all_of(kRoster,
+                                  [](const RosterEntry& e) {
+                                    return is_effect(e.sounds.ground) && is_effect(e.sounds.air);
+                                  }),
+              "a kind's attack sound is not in kEffectNames");
 
-constexpr AttackSounds kAttackSounds[] = {
-    {"Rumble", "attack_rumble", "attack_rumble"},
-    {"Rak", "attack_rak", "attack_rak"},
-    {"Glaid", "attack_glaid", ""},
-};
-
+// Every fighter is built from a roster entry, so its kind is always there.
 const AttackSounds& attack_sounds(const Fighter& f) {
-  for (const AttackSounds& a : kAttackSounds)
-    if (a.kind == f.kind.name) return a;
-  return kAttackSounds[0];
+  const int index = roster_index(f.kind);
+  if (index < 0) throw std::logic_error("fighter kind " + std::string(f.kind.name) + " is not in the roster");
+  return kRoster[index].sounds;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/state_fields.h"
+
 namespace brakmor {
 
 class Fighter;
@@ -43,6 +45,19 @@ class SoundCues {
   int ticks_decided() const { return ticks_decided_; }
   int hovered() const { return hovered_; }
   bool hover_seen() const { return hover_seen_; }
+
+  template <typename Self, typename Visit>
+  requires StateOf<Self, SoundCues>
+  friend void for_each_field(Self& s, Visit&& v) {
+    auto& [started, music, attacking, ticks_decided, hovered, hover_seen] = s;
+    v("started", started);
+    v("music", music);
+    v("attacking[0]", attacking[0]);
+    v("attacking[1]", attacking[1]);
+    v("ticks_decided", ticks_decided);
+    v("hovered", hovered);
+    v("hover_seen", hover_seen);
+  }
 
  private:
   void fighter_moved(int side, const Before& before, const Fighter& f);

@@ -23,6 +23,7 @@
 #include "fighter/fighter_kind.h"
 #include "igra/game.h"
 #include "platform/sdl_session.h"
+#include "roster/roster.h"
 #include "support/recording_frontend.h"
 
 namespace brakmor::art::testing {
@@ -72,9 +73,7 @@ double nearest_opaque(const test::RecordingCanvas::Draw& d, int px, int py) {
   return best;
 }
 
-const GalleryLayout& layout_of(const FighterKind& kind) {
-  return kind.gallery == &Galleries::rak ? GalleryRak : kind.gallery == &Galleries::glaid ? GalleryGlaid : GaleryRumble;
-}
+const GalleryLayout& layout_of(const FighterKind& kind) { return *kRoster[roster_index(kind)].layout; }
 
 enum class Where { Ground, Air };
 
@@ -90,9 +89,9 @@ struct Case {
   int before_ticks = 0;
 };
 
-const FighterKind& kind_of(int roster) { return roster == kRosterRumble ? Rumble : roster == kRosterRak ? Rak : Glaid; }
+const FighterKind& kind_of(int roster) { return *kRoster[roster].kind; }
 
-const char* roster_name(int i) { return i == kRosterRumble ? "Rumble" : i == kRosterRak ? "Rak" : "Glaid"; }
+std::string roster_name(int i) { return std::string(kRoster[i].name); }
 
 struct Strikes {
   std::vector<Measure> right, left;
@@ -232,7 +231,7 @@ TEST_F(StrikeReach, TheFrameOnScreenOnEveryStrikeTickReachesTheStrikePoint) {
     for (int side = 0; side < 2; ++side) {
       const int kind = side == 0 ? c.first : c.second;
       const bool right = side == 0;
-      const std::string name = std::string(roster_name(kind)) + where + (right ? ", right" : ", left");
+      const std::string name = roster_name(kind) + where + (right ? ", right" : ", left");
       const bool shoots = kind == kRosterGlaid && c.where == Where::Air;
       // Facing left, Rumble's strike point lies 20 px outside his mirrored 250 px frame: only his fist on the
       // frame's front column, at the strike's very height, is within reach, and every strike frame has one.
@@ -297,8 +296,8 @@ TEST_F(StrikeReach, TheJumpFrameReachesAnAirStrikePressedInFlight) {
       // Run up to the tick the attack is pressed: only that tick can strike on the jump frame.
       const Strikes run = run_fight(*galleries_, {one, two, Where::Air, Before::Jump, ticks}, ticks + 1);
       for (int side = 0; side < 2; ++side) {
-        const std::string name = std::string(roster_name(side == 0 ? one : two)) + " air pressed in flight" +
-                                 (side == 0 ? ", right" : ", left");
+        const std::string name =
+            roster_name(side == 0 ? one : two) + " air pressed in flight" + (side == 0 ? ", right" : ", left");
         const GalleryLayout& layout = layout_of(kind_of(side == 0 ? one : two));
         const int jump = layout.first_index(Pose::Jump);
         auto& seen = pressed[name];
@@ -306,9 +305,9 @@ TEST_F(StrikeReach, TheJumpFrameReachesAnAirStrikePressedInFlight) {
           if (m.frame >= jump && m.frame < jump + 2 * layout.length(Pose::Jump)) seen.push_back(m);
       }
     }
-  for (const char* kind : {"Rumble", "Rak", "Glaid"})
-    for (const char* facing : {", right", ", left"}) {
-      const std::string name = std::string(kind) + " air pressed in flight" + facing;
+  for (const RosterEntry& entry : kRoster)
+    for (const std::string kind(entry.name); const char* facing : {", right", ", left"}) {
+      const std::string name = kind + " air pressed in flight" + facing;
       const auto& seen = pressed[name];
       // Every tick of the flight before the landing puts the jump frame on screen on a strike.
       EXPECT_GE(seen.size(), 12u) << name << ": too few strikes pressed in flight";
@@ -429,9 +428,9 @@ TEST_F(ContactSheets, MarkEveryFrameOnScreenOnAStrikeTickWithTheStrikePointTheGa
         }
       }
   }
-  for (const char* kind : {"Rumble", "Rak", "Glaid"})
-    for (const char* pose : {" stance", " walk", " ground attack"})
-      EXPECT_GT(checked[std::string(kind) + pose], 0) << kind << pose << ": no strike tick seen on it";
+  for (const RosterEntry& entry : kRoster)
+    for (const std::string kind(entry.name); const char* pose : {" stance", " walk", " ground attack"})
+      EXPECT_GT(checked[kind + pose], 0) << kind << pose << ": no strike tick seen on it";
 }
 
 // A picture no cycle ever shows carries no mark: Rumble's air-attack cycles leave out its first picture.

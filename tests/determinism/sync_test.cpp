@@ -134,8 +134,8 @@ TEST_P(EveryPairing, RerunsGiveTheSameChecksums) {
 std::vector<Pairing> every_pairing() {
   std::vector<Pairing> all;
   for (Opponent o : {Opponent::Computer, Opponent::SecondPlayer})
-    for (int first : {kRosterRumble, kRosterRak, kRosterGlaid})
-      for (int second : {kRosterRumble, kRosterRak, kRosterGlaid}) all.push_back({first, second, o});
+    for (int first = 0; first < kRosterSize; ++first)
+      for (int second = 0; second < kRosterSize; ++second) all.push_back({first, second, o});
   return all;
 }
 

@@ -3,11 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "Glaid_code/loading_of_picters_Glaid.h"
-#include "Rak_code/loading_of_picters_Rak.h"
-#include "Rumble_code/loading_of_picters_Rumble.h"
 #include "fighter/fighter_kind.h"
 #include "igra/game.h"
+#include "roster/roster.h"
 
 namespace brakmor::soak {
 
@@ -19,9 +17,8 @@ constexpr int kArenaStart = -1200;
 constexpr int kRightMargin = 400;
 
 const GalleryLayout* layout_of(const Fighter& f) {
-  for (const GalleryLayout* layout : {&GalleryRak, &GalleryGlaid, &GaleryRumble})
-    if (layout->folder == f.kind.name) return layout;
-  return nullptr;
+  const RosterEntry* entry = roster_entry(roster_index(f.kind));
+  return entry ? entry->layout : nullptr;
 }
 
 // How far x lies outside 0..limit: negative past the left edge, positive past the right one.

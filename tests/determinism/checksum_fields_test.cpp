@@ -1,0 +1,133 @@
+// Every rule field counts: changing any one of them changes the checksum, and the report of the first
+// differing field names it. The fields come from the same lists the checksum walks.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Glaid_code/Glaid.h"
+#include "Rak_code/Rak.h"
+#include "Rumble_code/Rumble.h"
+#include "igra/snapshot_fields.h"
+
+namespace brakmor {
+namespace {
+
+// A state in the middle of a fight, with no field at a value a change could be confused with.
+Snapshot fight_under_way() {
+  Snapshot s;
+  s.game.current = kFightScreen;
+  s.game.width = 1200;
+  s.game.height = 800;
+  s.game.sound_cues.start("jump");
+  s.random = {0x853c49e6748fea9bULL, 0xda3e39cb94b95bdbULL};
+  s.fight = FightSnapshot{};
+  s.fight->one.kind = &Rak;
+  s.fight->two.kind = &Glaid;
+  s.fight->two.rules.shot = 3;
+  s.fight->two.rules.control = Control::Computer;
+  return s;
+}
+
+// One change of a field's value; arrays are changed one element at a time, so `nth` picks which.
+struct Change {
+  int nth;
+  int count = 0;  // how many changes the field offers
+  bool made = false;
+
+  void flip(bool& b) { b = !b; }
+  template <typename T>
+  void one(T& f) {
+    count = 1;
+    if (nth != 0) return;
+    made = true;
+    change(f);
+  }
+  template <std::size_t N>
+  void apply(std::array<bool, N>& flags) {
+    count = static_cast<int>(N);
+    if (nth >= count) return;
+    made = true;
+    flip(flags[static_cast<std::size_t>(nth)]);
+  }
+  template <typename T>
+  void apply(T& f) {
+    one(f);
+  }
+
+  static void change(int& v) { v += 7; }
+  static void change(bool& v) { v = !v; }
+  static void change(double& v) { v += 0.5; }
+  static void change(std::uint64_t& v) { v ^= 0x10; }
+  static void change(Opponent& v) { v = v == Opponent::Computer ? Opponent::SecondPlayer : Opponent::Computer; }
+  static void change(Control& v) { v = v == Control::PlayerOne ? Control::SecondPlayer : Control::PlayerOne; }
+  static void change(std::optional<int>& v) { v = v ? std::nullopt : std::optional<int>(0); }
+  static void change(std::optional<std::string_view>& v) {
+    v = v ? std::nullopt : std::optional<std::string_view>("fight");
+  }
+  static void change(std::vector<std::string_view>& v) { v.push_back("land"); }
+  static void change(const FighterKind*& k) { k = k == &Rumble ? &Rak : &Rumble; }
+  static void change(std::optional<FightSnapshot>& f) { f.reset(); }
+};
+
+struct Case {
+  std::string field;
+  int nth;
+};
+
+// Every change the lists offer, by field name: one per field, one per element of an array.
+std::vector<Case> every_change() {
+  Snapshot s = fight_under_way();
+  std::vector<Case> cases;
+  for_each_rule_field(s, [&](const std::string& name, auto& field) {
+    Change probe{1 << 20};
+    probe.apply(field);
+    for (int k = 0; k < probe.count; ++k) cases.push_back({name, k});
+  });
+  return cases;
+}
+
+TEST(ChecksumFields, NamesAreUniqueAndCoverEveryPart) {
+  Snapshot s = fight_under_way();
+  std::vector<std::string> names;
+  for_each_rule_field(s, [&](const std::string& name, auto&) { names.push_back(name); });
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  // One field from each struct's list, under its full name.
+  for (const char* expected :
+       {"current", "input.seat_filled", "sound_cues.hover_seen", "audio.muted", "random.increment", "fight", "p1.kind",
+        "p1.heart.y", "p2.shot", "p2.frames.njpl", "camera.bg_xright"})
+    EXPECT_NE(std::ranges::find(names, expected), names.end()) << expected;
+}
+
+TEST(ChecksumFields, ChangingAnyFieldChangesTheChecksumAndIsNamed) {
+  const Snapshot base = fight_under_way();
+  const std::uint64_t base_sum = checksum(base);
+  const std::vector<Case> cases = every_change();
+  ASSERT_GT(cases.size(), 100u);
+  for (const Case& c : cases) {
+    Snapshot changed = base;
+    int made = 0;
+    for_each_rule_field(changed, [&](const std::string& name, auto& field) {
+      if (name != c.field) return;
+      Change change{c.nth};
+      change.apply(field);
+      made += change.made;
+    });
+    ASSERT_EQ(made, 1) << c.field << " #" << c.nth;
+    EXPECT_NE(checksum(changed), base_sum) << c.field << " #" << c.nth;
+    EXPECT_EQ(first_difference(base, changed).rfind(c.field + ": ", 0), 0u)
+        << c.field << " #" << c.nth << " reported as '" << first_difference(base, changed) << "'";
+  }
+}
+
+TEST(ChecksumFields, AnUnchangedCopyAgrees) {
+  const Snapshot base = fight_under_way();
+  const Snapshot copy = base;
+  EXPECT_EQ(checksum(copy), checksum(base));
+  EXPECT_EQ(first_difference(base, copy), "");
+}
+
+}  // namespace
+}  // namespace brakmor
