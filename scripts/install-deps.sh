@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool wmctrl x11-utils evilwm
   fonts-urw-base35
   dpkg-dev desktop-file-utils appstream lintian man-db
+  graphviz
 )
 
 missing=()

@@ -5,7 +5,7 @@
 
 #include "common/input.h"
 #include "replay/replay_setup.h"
-#include "sim/script.h"
+#include "script/script.h"
 
 namespace brakmor::replay {
 
