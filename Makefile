@@ -3,7 +3,7 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup configure bench soak sanitize-build fuzz fuzz-build fuzz-run format clean screenshots \
+.PHONY: play test build setup configure bench soak sanitize-build fuzz fuzz-build fuzz-run format clean screenshots diagram \
 	install uninstall package
 
 # What `setup` installs (scripts/install-deps.sh): `play` what building and playing need; `test` also the
@@ -54,7 +54,7 @@ FUZZ_FLAGS = -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined
 
 fuzz-build: setup
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/packet_corpus
-	clang++ $(FUZZ_FLAGS) tests/faults/parse_script_fuzz.cpp src/sim/script.cpp -o $(FUZZ_BUILD)/parse_script_fuzz
+	clang++ $(FUZZ_FLAGS) tests/faults/parse_script_fuzz.cpp src/script/script.cpp -o $(FUZZ_BUILD)/parse_script_fuzz
 	clang++ $(FUZZ_FLAGS) tests/online/packet_fuzz.cpp tests/online/toy_game.cpp src/online/protocol.cpp \
 		src/online/rollback_session.cpp -o $(FUZZ_BUILD)/packet_fuzz
 
@@ -95,9 +95,13 @@ package: build
 # The README's screenshots, drawn by the headless runner from docs/screenshots.script with the options
 # in docs/screenshots.args (DIR stands for the folder the pictures go to; a test draws them the same way
 # and checks that docs/ is current).
-screenshots: build
+screenshots: build diagram
 	cd $(BUILD) && ./brakmor-sim $$(sed 's|DIR|$(CURDIR)/docs|g' $(CURDIR)/docs/screenshots.args) \
 		$(CURDIR)/docs/screenshots.script
+
+# The README's drawing of the layers, from its Graphviz source.
+diagram: setup
+	dot -Tpng -Gdpi=110 docs/architecture.dot -o docs/architecture.png
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

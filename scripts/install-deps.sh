@@ -22,6 +22,7 @@ test_packages=(
   libx11-dev xvfb xauth xdotool wmctrl x11-utils evilwm
   dpkg-dev desktop-file-utils appstream lintian man-db
   stress-ng ccache
+  graphviz
 )
 
 case "${1:-}" in

@@ -1,6 +1,6 @@
 #include "igra/frame_record.h"
 
-#include "igra/frontend.h"
+#include "platform/frontend.h"
 
 namespace brakmor {
 

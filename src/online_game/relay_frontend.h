@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "igra/frontend.h"
+#include "platform/frontend.h"
 
 namespace brakmor::online {
 

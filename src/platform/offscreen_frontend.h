@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "igra/frontend.h"
 #include "pads/pad_seats.h"
+#include "platform/frontend.h"
 #include "platform/sdl_handles.h"
 #include "platform/surface_canvas.h"
 

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "igra/frontend.h"
 #include "pads/pad_seats.h"
+#include "platform/frontend.h"
+#include "platform/key_bindings.h"
 #include "platform/letterbox.h"
 #include "platform/scaled_presenter.h"
 #include "platform/sdl_handles.h"
 #include "platform/surface_canvas.h"
-#include "settings/key_bindings.h"
 
 namespace brakmor {
 

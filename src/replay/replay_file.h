@@ -6,7 +6,7 @@
 #include "common/input.h"
 #include "common/terminal_text.h"
 #include "replay/replay_setup.h"
-#include "sim/script.h"
+#include "script/script.h"
 
 namespace brakmor::replay {
 

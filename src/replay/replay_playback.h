@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "igra/frontend.h"
+#include "platform/frontend.h"
+#include "platform/key_bindings.h"
 #include "replay/replay_file.h"
-#include "settings/key_bindings.h"
-#include "sim/script.h"
+#include "script/script.h"
 
 namespace brakmor::replay {
 

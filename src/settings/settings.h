@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "settings/key_bindings.h"
+#include "platform/key_bindings.h"
 #include "sound/audio_settings.h"
 
 namespace brakmor {

@@ -9,13 +9,12 @@
 #include "common/output.h"
 #include "common/terminal_text.h"
 #include "igra/game.h"
+#include "igra/game_start.h"
 #include "install_layout.h"
 #include "online/online_match.h"
 #include "online_game/fight_keys.h"
 #include "online_game/game_link.h"
-#include "platform/data_dirs.h"
 #include "platform/offscreen_frontend.h"
-#include "platform/sdl_session.h"
 #include "replay/replay_file.h"
 #include "sim/trace.h"
 #include "sound/offline_mix.h"
@@ -149,9 +148,9 @@ int run_online(const Options& options, const std::vector<Directive>& script, std
   if (!open_trace(options.trace_file, trace, err)) return 2;
   const std::vector<FightInput> keys = own_keys(script);
   try {
-    const DataRoot data = locate_data_root(kRunnerToData);
-    SdlSession sdl;
-    const Galleries galleries = load_galleries(data.sprites());
+    const GameStart start(kRunnerToData);
+    const DataRoot& data = start.data;
+    const Galleries galleries = start.load_pictures();
     // After the pictures and before the match: the match's session holds on to the fight's game.
     std::optional<OnlineFight> fight;
     const auto keep_what_was_written = [&]() -> bool {

@@ -8,11 +8,10 @@
 
 #include "common/terminal_text.h"
 #include "igra/game.h"
+#include "igra/game_start.h"
 #include "igra/sync_test.h"
 #include "install_layout.h"
-#include "platform/data_dirs.h"
 #include "platform/offscreen_frontend.h"
-#include "platform/sdl_session.h"
 #include "replay/replay_file.h"
 #include "replay/start_from.h"
 #include "settings/settings_file.h"
@@ -87,9 +86,9 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     settings = read_settings(options.settings_file, err).settings;
   }
   try {
-    const DataRoot data = locate_data_root(kRunnerToData);
-    SdlSession sdl;
-    const Galleries galleries = load_galleries(data.sprites());
+    const GameStart start(kRunnerToData);
+    const DataRoot& data = start.data;
+    const Galleries galleries = start.load_pictures();
     OffscreenFrontend frontend;
     SeededRandom random(options.seed);
     TickOutput output(out);

@@ -2,8 +2,8 @@
 #include <iosfwd>
 #include <vector>
 
+#include "script/script.h"
 #include "sim/options.h"
-#include "sim/script.h"
 
 namespace brakmor::sim {
 

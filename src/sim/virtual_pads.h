@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "sim/script.h"
+#include "script/script.h"
 
 namespace brakmor::sim {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "sim/script.h"
+#include "script/script.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "igra/frontend.h"
+#include "platform/frontend.h"
 #include "recording_canvas.h"
 
 namespace brakmor::test {

@@ -10,16 +10,14 @@
 #include "common/output.h"
 #include "common/random.h"
 #include "common/terminal_text.h"
-#include "fighter/gallery.h"
 #include "igra/command_line.h"
 #include "igra/game.h"
+#include "igra/game_start.h"
 #include "install_layout.h"
 #include "online_game/online_play.h"
 #include "online_game/online_replay.h"
 #include "online_game/relay_frontend.h"
-#include "platform/data_dirs.h"
 #include "platform/picture_memory.h"
-#include "platform/sdl_session.h"
 #include "platform/window_frontend.h"
 #include "replay/kept_replays.h"
 #include "replay/replay_file.h"
@@ -92,12 +90,12 @@ int main(int argc, char** argv) {
                                             std::time(nullptr), std::cerr);
   };
   try {
-    const DataRoot data = locate_data_root(kGameToData);
-    SdlSession sdl;
+    const GameStart start(kGameToData);
+    const DataRoot& data = start.data;
     // What is wrong in the settings file is said on standard error, one line each, and never stops the game.
     SettingsStore settings(standard_settings_path(), std::cerr);
     // Every fighter picture is loaded before anything else, so a bad file stops us before a window opens.
-    const Galleries galleries = load_galleries(data.sprites());
+    const Galleries galleries = start.load_pictures();
     // Watching a replay changes nothing the player keeps: its fullscreen switches and volumes are its own.
     std::function<void(bool)> keep_fullscreen;
     if (!watched)

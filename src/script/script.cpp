@@ -1,4 +1,4 @@
-#include "sim/script.h"
+#include "script/script.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "settings/key_bindings.h"
+#include "platform/key_bindings.h"
 
 #include <SDL_keyboard.h>
 
