@@ -1,3 +1,5 @@
+#include "data/game_files.h"
+#include "fighter_drawing/fighter_drawing.h"
 #include "igra/game.h"
 #include "igra/menu_entries.h"
 
@@ -139,23 +141,25 @@ void Game::draw_selection_arrow() {
 }
 
 void Game::start_fight() {
-  Controls controls{input, services_.random};
   fight_ticks = 0;
   resume_fight();
+  const TickInputs held = seats();
   mycharacter_ =
-      make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, Control::PlayerOne, nullptr);
-  hischaracter_ = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width,
-                               is_II() ? Control::Computer : Control::SecondPlayer, mycharacter_.get());
+      make_fighter(chousen_character_first, services_.random, 0, true, width, Control::PlayerOne, nullptr, held[0]);
+  hischaracter_ = make_fighter(chousen_character_second, services_.random, width - 400, false, width,
+                               is_II() ? Control::Computer : Control::SecondPlayer, mycharacter_.get(), held[1]);
+  health_bars_ = {fresh_health_bar(galleries.of(mycharacter_->kind)),
+                  fresh_health_bar(galleries.of(hischaracter_->kind))};
   current = kFightScreen;
-  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, screen, width, lines_, services_.sprites_dir);
-  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, pictures_.bg_for_fight, width, input);
+  build_fight(std::make_shared<const Picture>(load_picture(services_.sprites_dir + "/" + fight_file().name)));
   sound_cues.new_fight();
 }
 
 void Game::build_fight(std::shared_ptr<const Picture> hit_image) {
   const int fight_width = mycharacter_->width;
-  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, screen, fight_width, lines_, std::move(hit_image));
-  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, pictures_.bg_for_fight, fight_width, input);
+  hit_image_ = std::move(hit_image);
+  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, fight_width, lines_);
+  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, fight_width);
 }
 
 }  // namespace brakmor

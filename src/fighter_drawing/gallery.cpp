@@ -1,9 +1,12 @@
-#include "fighter/gallery.h"
+#include "fighter_drawing/gallery.h"
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "data/game_files.h"
+#include "fighter/fighter_kind.h"
 #include "platform/picture_batch.h"
 
 namespace brakmor {
@@ -61,6 +64,15 @@ Galleries load_galleries(const std::string& sprites_dir) {
                     kind.with_rifle_and_bullet);
   };
   return Galleries{gallery(0), gallery(1), gallery(2)};
+}
+
+const Gallery& Galleries::of(const FighterKind& kind) const {
+  // In the order load_galleries() reads them.
+  const Gallery* loaded[] = {&rak, &glaid, &rumble};
+  const std::vector<KindFiles>& files = fighter_kind_files();
+  for (std::size_t nth = 0; nth < files.size() && nth < std::size(loaded); ++nth)
+    if (&files[nth].layout == &kind.gallery) return *loaded[nth];
+  throw std::out_of_range("no gallery for the fighter kind " + std::string(kind.name));
 }
 
 }  // namespace brakmor

@@ -7,6 +7,8 @@
 
 namespace brakmor {
 
+struct FighterKind;
+
 // Every picture one fighter kind ever draws, loaded, stretched and mirrored once at start-up.
 struct Gallery {
   std::vector<Picture> frames;
@@ -21,6 +23,10 @@ struct Galleries {
   Gallery rak;
   Gallery glaid;
   Gallery rumble;
+
+  // The gallery a kind is drawn with, found by the layout the kind names; throws std::out_of_range for a
+  // layout no gallery was loaded by.
+  const Gallery& of(const FighterKind& kind) const;
 };
 
 // Loads one kind's gallery from sprites_dir; throws PictureError naming the first file that fails.
