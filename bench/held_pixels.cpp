@@ -23,7 +23,7 @@ HeldPixels held_pixels(const Galleries& galleries, const Game& game) {
   for (const Picture* p : {&game.pictures().down_line, &game.pictures().choise_arrow,
                            &game.pictures().choise_arrow_mirror, &game.pictures().icon})
     held.interface += pixel_bytes(*p);
-  if (game.fighting()) held.interface += pixel_bytes(*game.fighting()->hit_image);
+  if (game.fighting()) held.interface += pixel_bytes(*game.hit_flash());
   return held;
 }
 

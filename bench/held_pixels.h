@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "fighter/gallery.h"
+#include "fighter_drawing/gallery.h"
 #include "igra/game.h"
 
 namespace brakmor::bench {

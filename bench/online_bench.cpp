@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "common/seat_keys.h"
 #include "common/tick.h"
 #include "igra/game.h"
 #include "online/link_simulator.h"
 #include "online/protocol.h"
-#include "online_game/fight_keys.h"
 #include "online_game/game_link.h"
 #include "platform/offscreen_frontend.h"
 #include "stats.h"
@@ -52,10 +52,7 @@ struct Side {
     game.choose_fighters(kRosterRak, kRosterGlaid);
     game.start_fight();
     GameLink::Hooks hooks;
-    hooks.show = [this](const Input& input) {
-      frontend.feed(input);
-      game.tick();
-    };
+    hooks.show = [this](const TickInputs& seats) { game.tick(seats); };
     hooks.confirmed = [](std::uint32_t, const TickRecord&) {};
     link = std::make_unique<GameLink>(game, hooks);
     session = std::make_unique<RollbackSession>(*link, side, delay);
@@ -124,7 +121,7 @@ OnlineResult measure_online(const Galleries& galleries, int input_delay, const E
   for (std::uint32_t t = 0; t < ticks; ++t) {
     TickInputs both{};
     if (t >= static_cast<std::uint32_t>(input_delay)) both = {keys_at(t - input_delay)[0], keys_at(t - input_delay)[1]};
-    frontend.feed(shared_input(both));
+    frontend.feed(held_seat_keys(both));
     game.tick();
   }
   r.offline_ms_per_tick = (thread_cpu_ms() - start) / ticks;

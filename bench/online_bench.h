@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "effort.h"
-#include "fighter/gallery.h"
+#include "fighter_drawing/gallery.h"
 
 namespace brakmor::bench {
 

@@ -8,6 +8,8 @@ set(BRAKMOR_LAYERS
   "pads: pads"
   # The SDL window and its offscreen stand-in, pictures, text, the keyboard's bindings, the data folder.
   "platform: platform"
+  # The fighters and their strikes drawn from the rules' state, with the platform's pictures.
+  "fighter_drawing: fighter_drawing"
   "sound: sound"
   "settings: settings"
   # `Game` and its screens.
@@ -20,10 +22,5 @@ set(BRAKMOR_LAYERS
   # The programs: the game and the runner, and the generators of the pictures and the sounds.
   "app: app art soundgen")
 
-# Includes that still run upward, by file and included header. The rules hold pictures until they
-# stop drawing; each line goes with the include it names.
-set(BRAKMOR_LAYER_EXCEPTIONS
-  "src/camera/camera.h platform/picture.h"
-  "src/fight/fight.h platform/picture.h"
-  "src/fighter/gallery.h platform/picture.h"
-  "src/fighter/gallery.cpp platform/picture_batch.h")
+# Includes that still run upward, by file and included header: none left.
+set(BRAKMOR_LAYER_EXCEPTIONS)

@@ -1,6 +1,7 @@
 #include "Glaid_code/Glaid.h"
 
 #include "Glaid_code/cadrs_choise_Glaid.h"
+#include "Glaid_code/loading_of_picters_Glaid.h"
 
 namespace brakmor {
 
@@ -12,7 +13,7 @@ constinit const FighterKind Glaid{
     .damage = 13,
     .heart_dx = 200,
     .heart_dy = 200,
-    .gallery = &Galleries::glaid,
+    .gallery = GalleryGlaid,
     .cycles = ChoiceOfCadresGlaid,
     // The ground strike reaches 50 px beyond the 400 px sprite on the side it faces.
     .ground_strike = {.right_dx = 450, .left_dx = -50, .dy = 300, .offset = 5, .period = 11},

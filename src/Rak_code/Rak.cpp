@@ -1,6 +1,7 @@
 #include "Rak_code/Rak.h"
 
 #include "Rak_code/cadrs_choise_Rak.h"
+#include "Rak_code/loading_of_picters_Rak.h"
 
 namespace brakmor {
 
@@ -12,7 +13,7 @@ constinit const FighterKind Rak{
     .damage = 10,
     .heart_dx = 200,
     .heart_dy = 200,
-    .gallery = &Galleries::rak,
+    .gallery = GalleryRak,
     .cycles = ChoiceOfCadresRak,
     // A ground attack strikes on its 3rd tick, then every 10.
     .ground_strike = {.right_dx = 350, .left_dx = 50, .dy = 200, .offset = 7, .period = 10},

@@ -1,6 +1,7 @@
 #include "Rumble_code/Rumble.h"
 
 #include "Rumble_code/cadrs_choise_Rumble.h"
+#include "Rumble_code/loading_of_picters_Rumble.h"
 
 namespace brakmor {
 
@@ -13,7 +14,7 @@ constinit const FighterKind Rumble{
     .damage = 5,
     .heart_dx = 150,
     .heart_dy = 100,
-    .gallery = &Galleries::rumble,
+    .gallery = GaleryRumble,
     .cycles = ChoiceOfCadrsRumble,
     // A ground attack strikes on its first tick, then every 4.
     .ground_strike = {.right_dx = 220, .left_dx = -20, .dy = 130, .offset = 3, .period = 4},

@@ -10,13 +10,14 @@
 #include "common/output.h"
 #include "common/random.h"
 #include "common/terminal_text.h"
+#include "fighter_drawing/gallery.h"
 #include "igra/command_line.h"
 #include "igra/game.h"
 #include "igra/game_start.h"
 #include "install_layout.h"
 #include "online_game/online_play.h"
 #include "online_game/online_replay.h"
-#include "online_game/relay_frontend.h"
+#include "platform/data_dirs.h"
 #include "platform/picture_memory.h"
 #include "platform/window_frontend.h"
 #include "replay/kept_replays.h"
@@ -107,17 +108,13 @@ int main(int argc, char** argv) {
     StreamOutput stdout_lines(std::cout);
     // Online, a fight's lines are written as its ticks are confirmed; offline they pass straight through.
     online::HeldOutput output(stdout_lines);
-    // Online, the session decides when a fight's tick runs and with which keys.
-    online::RelayFrontend relay(window);
     // No device or no sound files: one line on standard error, and the game plays on in silence.
     MixerPlayer mixer(data.in("sounds"), std::cerr);
     // M and the pause menu's volumes are kept in the settings file, as the fullscreen switch is.
     KeptAudio kept_sound(mixer, settings);
     std::optional<replay::ReplayPlayback> playback;
     if (watched) playback.emplace(window, watched->script);
-    Frontend& frontend = playback         ? static_cast<Frontend&>(*playback)
-                         : playing_online ? static_cast<Frontend&>(relay)
-                                          : window;
+    Frontend& frontend = playback ? static_cast<Frontend&>(*playback) : window;
     SoundPlayer& sound = watched ? static_cast<SoundPlayer&>(mixer) : kept_sound;
     Game game(galleries, {frontend, random, output, data.sprites(), sound});
     game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
@@ -143,7 +140,7 @@ int main(int argc, char** argv) {
           if (const auto why = online::keep_online_replay(fight))
             std::cerr << "brakmor: the fight's replay is not kept: " << *why << '\n';
         };
-        play.emplace(game, relay, setup, online::clock_ms());
+        play.emplace(game, setup, online::clock_ms());
       } catch (const online::TransportError& e) {
         std::cerr << "brakmor: " << e.what() << '\n';
         return 3;

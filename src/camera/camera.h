@@ -1,8 +1,6 @@
 #pragma once
 
 #include "camera/camera_state.h"
-#include "common/input.h"
-#include "platform/picture.h"
 
 namespace brakmor {
 
@@ -11,16 +9,13 @@ class Fighter;
 // Scrolls the arena when player one walks against a window edge, carrying the opponent along.
 class Camera : public CameraState {
  public:
-  Camera(Fighter& f1, Fighter& f2, const Picture& bg, int width, const Input& keys);
+  Camera(Fighter& f1, Fighter& f2, int width);
+  // After the fighters have taken this tick's inputs: it follows player one's.
   void apply();
 
   Fighter& f1;
   Fighter& f2;
-  const Picture& bg;
   int width;
-
- private:
-  const Input& keys_;
 };
 
 }  // namespace brakmor

@@ -21,11 +21,11 @@ int Fighter::creating_a() {
     const int d = x - notII->x;
     // Holding a jump code, the computer does not take the far-left rule.
     if (d > in_range && !actions.up.contains(aa)) {
-      aa = controls.random.uniform(3, 6);
+      aa = random.uniform(3, 6);
     } else if (-d > in_range) {
-      aa = controls.random.uniform(6, 9);
+      aa = random.uniform(6, 9);
     } else {
-      aa = kCloseRangeCodes[controls.random.uniform(0, static_cast<int>(kCloseRangeCodes.size()) - 1)];
+      aa = kCloseRangeCodes[random.uniform(0, static_cast<int>(kCloseRangeCodes.size()) - 1)];
       if (kind.steps_past_jump_codes) {
         while (actions.up.contains(aa)) ++aa;
       }

@@ -25,36 +25,31 @@ FighterState starting_state(const FighterKind& kind, int x, bool right, int widt
 
 }  // namespace
 
-Fighter::Fighter(const FighterKind& kind, const Gallery& gallery, Controls controls, Canvas& screen, int x, bool right,
-                 int width, Control control, Fighter* notII)
+Fighter::Fighter(const FighterKind& kind, Random& random, int x, bool right, int width, Control control, Fighter* notII,
+                 FightInput seat)
     : FighterState(starting_state(kind, x, right, width, control)),
       kind(kind),
-      controls(controls),
+      random(random),
       name(kind.name),
-      screen(screen),
-      gallery(gallery),
-      // A copy of the gallery's bar: the fighter re-stretches its own and never touches the gallery's.
-      health_image(std::make_shared<const Picture>(
-          stretched(gallery.health_image, gallery.health_image.width(), gallery.health_image.height()))),
       notII(notII),
       // The selector reads the fields above, so it comes after all of them.
       animator(std::make_unique<FrameSelector>(*this, kind.cycles)) {
+  take_input(seat);
   frame = animator->choising();
 }
 
 Fighter::~Fighter() = default;
 
-Inputs Fighter::inputs() const {
-  const Input& keys = controls.input;
-  switch (control) {
-    case Control::Computer:
-      return {actions.lft.contains(a), actions.rght.contains(a), actions.up.contains(a), actions.x.contains(a)};
-    case Control::SecondPlayer:
-      return {keys.down(Key::Left), keys.down(Key::Right), keys.down(Key::Up), keys.down(Key::K)};
-    case Control::PlayerOne:
-      break;
+void Fighter::take_input(FightInput seat) {
+  if (is_II()) {
+    in_ = {actions.lft.contains(a), actions.rght.contains(a), actions.up.contains(a), actions.x.contains(a)};
+  } else {
+    decode(seat);
   }
-  return {keys.down(Key::F), keys.down(Key::H), keys.down(Key::T), keys.down(Key::X)};
+}
+
+void Fighter::decode(FightInput seat) {
+  in_ = {(seat & kMoveLeft) != 0, (seat & kMoveRight) != 0, (seat & kJump) != 0, (seat & kAttack) != 0};
 }
 
 void Fighter::update_frame() {

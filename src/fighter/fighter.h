@@ -2,25 +2,18 @@
 #include <memory>
 #include <string>
 
-#include "common/canvas.h"
-#include "common/input.h"
+#include "common/fight_input.h"
 #include "common/random.h"
 #include "fighter/action_sets.h"
 #include "fighter/fighter_state.h"
-#include "fighter/gallery.h"
+#include "fighter/tick_events.h"
 
 namespace brakmor {
 
 struct FighterKind;
 class FrameSelector;
 
-// What a fighter reads from the world besides its own fields: this tick's keys and the dice.
-struct Controls {
-  const Input& input;
-  Random& random;
-};
-
-// A fighter's four inputs for one tick, whichever control mode gives them.
+// A fighter's four inputs for one tick, decoded once from its seat's input.
 struct Inputs {
   bool left = false;
   bool right = false;
@@ -29,46 +22,46 @@ struct Inputs {
 };
 
 // One combatant: Rumble, Rak or Glaid. One implementation; the kind's differences are data.
-// Its rule state is a plain value (FighterState); what is left here is wiring and pictures.
+// Its rule state is a plain value (FighterState); what is left here is wiring. It draws nothing.
 class Fighter : public FighterState {
  public:
-  Fighter(const FighterKind& kind, const Gallery& gallery, Controls controls, Canvas& screen, int x, bool right,
-          int width, Control control, Fighter* notII);
+  // `seat` is what the fighter's seat holds as it is built: the first frame is chosen by it.
+  Fighter(const FighterKind& kind, Random& random, int x, bool right, int width, Control control, Fighter* notII,
+          FightInput seat = 0);
   ~Fighter();
   Fighter(const Fighter&) = delete;
   Fighter& operator=(const Fighter&) = delete;
 
+  // This tick's input from the fighter's seat, taken before any other step of the tick; the computer's
+  // fighter goes by its action code instead.
+  void take_input(FightInput seat);
   void update_frame();
-  void punching();
-  void moving();
+  void punching(TickEvents& events);
+  void moving(TickEvents& events);
   int creating_a();
-  void output();
-  // This tick's inputs by the control mode: keys read now, or the action code `a` stored last.
-  Inputs inputs() const;
+  // This tick's inputs, as take_input() decoded them (the computer's: from the action code `a`).
+  const Inputs& inputs() const { return in_; }
 
   const FighterKind& kind;
-  Controls controls;
+  Random& random;
 
   std::string name;
-  Canvas& screen;
-  const Gallery& gallery;  // galery, punch_image, rifle and bullet pictures
-  // Drawing state that carries over: each frame stretches last frame's bar. Shared with snapshots.
-  std::shared_ptr<const Picture> health_image;
   const ActionSets& actions = kActionSets;
   Fighter* notII;
   std::unique_ptr<FrameSelector> animator;
 
  private:
+  void decode(FightInput seat);
   void step_sideways(const Inputs& in);
-  void ground_attack();
-  void air_attack();
+  void ground_attack(TickEvents& events);
+  void air_attack(TickEvents& events);
   void step_winner_frame();
+
+  Inputs in_;
 };
 
-// Builds the kind at a roster index (0 Rumble, 1 Rak, 2 Glaid) with that kind's gallery.
-std::unique_ptr<Fighter> make_fighter(int roster_index, const Galleries& galleries, Controls controls, Canvas& screen,
-                                      int x, bool right, int width, Control control, Fighter* notII);
-std::unique_ptr<Fighter> make_fighter(const FighterKind& kind, const Galleries& galleries, Controls controls,
-                                      Canvas& screen, int x, bool right, int width, Control control, Fighter* notII);
+// Builds the kind at a roster index (0 Rumble, 1 Rak, 2 Glaid).
+std::unique_ptr<Fighter> make_fighter(int roster_index, Random& random, int x, bool right, int width, Control control,
+                                      Fighter* notII, FightInput seat = 0);
 
 }  // namespace brakmor

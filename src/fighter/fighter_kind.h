@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "fighter/frame_cycles.h"
-#include "fighter/gallery.h"
+#include "fighter/gallery_layout.h"
 
 namespace brakmor {
 
@@ -41,7 +41,7 @@ struct FighterKind {
   int damage;
   int heart_dx;
   int heart_dy;
-  Gallery Galleries::*gallery;
+  const GalleryLayout& gallery;  // the pictures it is drawn with, named as plain data
   const FrameCycles& cycles;
   StrikeRule ground_strike;
   StrikeRule air_strike;

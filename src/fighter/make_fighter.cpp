@@ -16,14 +16,9 @@ const FighterKind& kind_at(int roster_index) {
 
 }  // namespace
 
-std::unique_ptr<Fighter> make_fighter(int roster_index, const Galleries& galleries, Controls controls, Canvas& screen,
-                                      int x, bool right, int width, Control control, Fighter* notII) {
-  return make_fighter(kind_at(roster_index), galleries, controls, screen, x, right, width, control, notII);
-}
-
-std::unique_ptr<Fighter> make_fighter(const FighterKind& kind, const Galleries& galleries, Controls controls,
-                                      Canvas& screen, int x, bool right, int width, Control control, Fighter* notII) {
-  return std::make_unique<Fighter>(kind, galleries.*kind.gallery, controls, screen, x, right, width, control, notII);
+std::unique_ptr<Fighter> make_fighter(int roster_index, Random& random, int x, bool right, int width, Control control,
+                                      Fighter* notII, FightInput seat) {
+  return std::make_unique<Fighter>(kind_at(roster_index), random, x, right, width, control, notII, seat);
 }
 
 }  // namespace brakmor

@@ -16,11 +16,14 @@ constexpr int kRightMargin = 400;
 
 }  // namespace
 
-void Fighter::moving() {
+void Fighter::moving(TickEvents& events) {
   // A beaten fighter still in the air goes on moving until it lands.
   if (health > 0 || y < dno) {
-    if (is_II()) a = creating_a();
-    const Inputs in = inputs();
+    if (is_II()) {
+      a = creating_a();
+      take_input(0);
+    }
+    const Inputs& in = in_;
     // A fighter attacking on the ground stands its ground; in the air it keeps steering.
     if (!in.attack || y < dno) step_sideways(in);
     if (in.jump) {
@@ -39,7 +42,7 @@ void Fighter::moving() {
       speedD = kLandingSpeedD;
     }
     if (in.attack) {
-      punching();
+      punching(events);
     } else {
       cadr = 0;
       hit = false;

@@ -5,25 +5,25 @@
 
 namespace brakmor {
 
-void Fighter::punching() {
-  if (!inputs().attack) return;
+void Fighter::punching(TickEvents& events) {
+  if (!in_.attack) return;
   if (y < dno) {
-    air_attack();
+    air_attack(events);
   } else {
-    ground_attack();
+    ground_attack(events);
   }
 }
 
-void Fighter::ground_attack() {
+void Fighter::ground_attack(TickEvents& events) {
   const StrikeRule& rule = kind.ground_strike;
   ++cadr;
   xp = x + (right ? rule.right_dx : rule.left_dx);
   yp = y + rule.dy;
   hit = (cadr + rule.offset) % rule.period == 0;
-  if (hit) screen.draw(gallery.punch_image, xp, static_cast<int>(std::floor(yp)));
+  if (hit) events.shown.push_back({Sight::Fist, &kind, xp, static_cast<int>(std::floor(yp))});
 }
 
-void Fighter::air_attack() {
+void Fighter::air_attack(TickEvents& events) {
   const StrikeRule& rule = kind.air_strike;
   ++cadr_jump;
   // A shot travels further from the fighter on each tick of the air attack; a fist stays put.
@@ -34,9 +34,8 @@ void Fighter::air_attack() {
   yp = y + rule.dy + down;
   hit = (cadr_jump + rule.offset) % rule.period == 0 || travelled != 0;
   if (hit) {
-    const Picture& strike =
-        kind.shot ? (right ? gallery.bullet_image : gallery.bullet_image_mirror) : gallery.punch_image;
-    screen.draw(strike, xp, static_cast<int>(std::floor(yp)));
+    const Sight sight = kind.shot ? (right ? Sight::Bullet : Sight::BulletMirrored) : Sight::Fist;
+    events.shown.push_back({sight, &kind, xp, static_cast<int>(std::floor(yp))});
   }
   if (shot) shot = (*shot + 1) % kind.shot->ticks;
 }

@@ -1,4 +1,6 @@
+#include "data/game_files.h"
 #include "fighter/fighter_kind.h"
+#include "fighter_drawing/fighter_drawing.h"
 #include "igra/game.h"
 #include "igra/menu_entries.h"
 #include "roster/roster.h"
@@ -21,7 +23,7 @@ void Game::character_cell(int chousen_character, int x, bool have_it_choise) {
   const RosterEntry& row = kRoster[chousen_character];
   // Both cells share one counter; the shorter preview wraps it for both.
   if (frame_menu_1 >= row.preview.frames) frame_menu_1 = 0;
-  screen.draw((galleries.*row.kind->gallery).frames[frame_menu_1], x, row.preview.y);
+  screen.draw(galleries.at(chousen_character).frames[frame_menu_1], x, row.preview.y);
   screen.draw(text_surface(std::string(row.name)), x + 100, 500);
   screen.draw(pictures_.choise_arrow_mirror, x - 70, 400);
   screen.draw(pictures_.choise_arrow, x - 30, 400);
@@ -127,23 +129,25 @@ void Game::draw_selection_arrow() {
 }
 
 void Game::start_fight() {
-  Controls controls{input, services_.random};
   fight_ticks = 0;
   resume_fight();
+  const TickInputs held = seats();
   mycharacter_ =
-      make_fighter(chousen_character_first, galleries, controls, screen, 0, true, width, Control::PlayerOne, nullptr);
-  hischaracter_ = make_fighter(chousen_character_second, galleries, controls, screen, width - 400, false, width,
-                               is_II() ? Control::Computer : Control::SecondPlayer, mycharacter_.get());
+      make_fighter(chousen_character_first, services_.random, 0, true, width, Control::PlayerOne, nullptr, held[0]);
+  hischaracter_ = make_fighter(chousen_character_second, services_.random, width - 400, false, width,
+                               is_II() ? Control::Computer : Control::SecondPlayer, mycharacter_.get(), held[1]);
+  health_bars_ = {fresh_health_bar(galleries.of(mycharacter_->kind)),
+                  fresh_health_bar(galleries.of(hischaracter_->kind))};
   current = kFightScreen;
-  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, screen, width, lines_, services_.sprites_dir);
-  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, pictures_.bg_for_fight, width, input);
+  build_fight(std::make_shared<const Picture>(load_picture(services_.sprites_dir + "/" + fight_file().name)));
   sound_cues.new_fight();
 }
 
 void Game::build_fight(std::shared_ptr<const Picture> hit_image) {
   const int fight_width = mycharacter_->width;
-  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, screen, fight_width, lines_, std::move(hit_image));
-  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, pictures_.bg_for_fight, fight_width, input);
+  hit_image_ = std::move(hit_image);
+  fighting_ = std::make_unique<Fight>(*mycharacter_, *hischaracter_, fight_width, lines_);
+  camera_ = std::make_unique<Camera>(*mycharacter_, *hischaracter_, fight_width);
 }
 
 }  // namespace brakmor

@@ -1,4 +1,5 @@
 #include "common/tick.h"
+#include "fighter_drawing/fighter_drawing.h"
 #include "igra/game.h"
 
 namespace brakmor {
@@ -16,8 +17,8 @@ void Game::draw_fight_scene(const Picture& bg) {
   Fighter& him = *hischaracter_;
   // The fighters show where they stood at the end of the last tick; this tick's strikes lie over them.
   draw_background(bg, camera_->bg_x);
-  me.output();
-  him.output();
+  output(me, galleries.of(me.kind), health_bars_[0], screen);
+  output(him, galleries.of(him.kind), health_bars_[1], screen);
   screen.draw(pictures_.down_line, me.right ? me.x : me.x + 100, 700);
 }
 
@@ -45,23 +46,30 @@ void Game::fight(const Picture& bg) {
   // The press that paused is not taken again by the pause menu.
   if (paused) return paused_fight(bg, !stopped_now);
 
+  // Each fighter takes its seat's input once, before any rule of the tick reads it.
+  const TickInputs held = seats();
+  me.take_input(held[0]);
+  him.take_input(held[1]);
   draw_fight_scene(bg);
+  TickEvents events;
   const bool decided_before = decided();
   const SoundCues::Before me_before = SoundCues::before(me), him_before = SoundCues::before(him);
   if (me.health > 0 && him.health > 0) {
-    me.moving();
-    him.moving();
+    me.moving(events);
+    him.moving(events);
     sound_cues.moved(me_before, him_before, me, him);
-    fighting_->fighting();
+    fighting_->fighting(events);
     sound_cues.hits_resolved(me_before, him_before, me, him);
   } else if (in_air(me) || in_air(him)) {
     // Settling: whoever is still in the air comes down; no hit counts any more.
-    me.moving();
-    him.moving();
+    me.moving(events);
+    him.moving(events);
     sound_cues.moved(me_before, him_before, me, him);
   } else {
     sound_cues.stood_still();
   }
+  // This tick's strikes lie over the fighters, in the order they were struck.
+  draw_shown(events, galleries, *hit_image_, screen);
   camera_->apply();
 
   if (decided()) {

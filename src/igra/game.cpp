@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/seat_keys.h"
 #include "data/game_files.h"
 #include "platform/picture_batch.h"
 
@@ -72,7 +73,19 @@ void Game::tick() {
   services_.frontend.wait_frame();
   mouse_block();
   services_.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
-  input = services_.frontend.drain();
+  fed_seats_.reset();
+  play_tick(services_.frontend.drain());
+}
+
+void Game::tick(const TickInputs& fed) {
+  mouse_block();
+  services_.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
+  fed_seats_ = fed;
+  play_tick(held_seat_keys(fed));
+}
+
+void Game::play_tick(const Input& taken) {
+  input = taken;
   if (input.close_requested) running = false;
   screen.clear();
   lines_.lines.clear();
@@ -88,6 +101,16 @@ void Game::tick() {
 }
 
 void Game::rerun(const Input& taken) {
+  fed_seats_.reset();
+  rerun_tick(taken);
+}
+
+void Game::rerun(const TickInputs& fed) {
+  fed_seats_ = fed;
+  rerun_tick(held_seat_keys(fed));
+}
+
+void Game::rerun_tick(const Input& taken) {
   mouse_block();
   input = taken;
   if (input.close_requested) running = false;
@@ -97,6 +120,8 @@ void Game::rerun(const Input& taken) {
   // The lines stay readable (tick_lines()) for whoever keeps the re-run tick's account; nothing is written.
   screen.clear();
 }
+
+TickInputs Game::seats() const { return fed_seats_ ? *fed_seats_ : seat_inputs(input); }
 
 bool Game::run_rules() {
   sound_cues.begin_tick();

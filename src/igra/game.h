@@ -9,12 +9,13 @@
 #include "camera/camera.h"
 #include "common/canvas.h"
 #include "common/control_names.h"
+#include "common/fight_input.h"
 #include "common/input.h"
 #include "common/output.h"
 #include "common/random.h"
 #include "fight/fight.h"
 #include "fighter/fighter.h"
-#include "fighter/gallery.h"
+#include "fighter_drawing/gallery.h"
 #include "igra/frame_record.h"
 #include "igra/game_state.h"
 #include "igra/snapshot.h"
@@ -60,9 +61,13 @@ class Game : private GameState {
   // One pass of the main loop: wait, drain the input, run the rules, draw what they recorded, present.
   // run() repeats it while `running` is set.
   void tick();
+  // One pass of the main loop whose fight takes the seats' inputs as given (an online fight's, decided
+  // by the session): no wait and no drain; the tick's input, as kept and traced, is the seats' keys.
+  void tick(const TickInputs& seats);
   // The rules of one tick again with the input it took, after a restore: nothing is drawn, presented
   // or written to standard output.
   void rerun(const Input& input);
+  void rerun(const TickInputs& seats);
   // The lines the rules wrote during the last tick or re-run.
   const std::vector<std::string>& tick_lines() const { return lines_.lines; }
 
@@ -78,6 +83,8 @@ class Game : private GameState {
   const Fight* fighting() const { return fighting_.get(); }
   const Camera* camera() const { return camera_.get(); }
   const ScreenPictures& pictures() const { return pictures_; }
+  // The flash of a landed strike, read when a fight is built; none before.
+  const Picture* hit_flash() const { return hit_image_.get(); }
   const GameServices& services() const { return services_; }
   TextRenderer& text() { return text_; }
   const Picture& text_surface(const std::string& words);
@@ -126,6 +133,11 @@ class Game : private GameState {
   };
 
   void mouse_block();
+  // A tick after its input is taken: the rules, then the drawing pass and the present.
+  void play_tick(const Input& taken);
+  void rerun_tick(const Input& taken);
+  // The seats' fight inputs this tick: as fed, else from the keys.
+  TickInputs seats() const;
   // One tick's rules after the drain: the sound cues and the mute key, then the current screen's rules,
   // which record what they draw; false for an unknown screen code.
   bool run_rules();
@@ -186,6 +198,12 @@ class Game : private GameState {
   std::unique_ptr<Fighter> hischaracter_;
   std::unique_ptr<Fight> fighting_;
   std::unique_ptr<Camera> camera_;
+  // The fight's drawing state: the flash of a landed strike, and each fighter's health bar, which every
+  // frame re-stretches from the last frame's. Shared with snapshots.
+  std::shared_ptr<const Picture> hit_image_;
+  std::array<std::shared_ptr<const Picture>, 2> health_bars_;
+  // The seats' inputs given for this tick, if they were (an online fight's).
+  std::optional<TickInputs> fed_seats_;
   // The keys the player bound, by name, for the Controls page and the hint.
   ControlNames controls;
   // The dimming over a paused frame, made at the window's size.

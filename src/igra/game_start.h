@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "fighter/gallery.h"
+#include "fighter_drawing/gallery.h"
 #include "platform/data_dirs.h"
 #include "platform/sdl_session.h"
 

@@ -1,7 +1,6 @@
 #include "online_game/game_link.h"
 
 #include "igra/game.h"
-#include "online_game/fight_keys.h"
 
 namespace brakmor::online {
 
@@ -21,11 +20,10 @@ std::uint32_t GameLink::shared_checksum(const Snapshot& snapshot) {
 }
 
 std::uint32_t GameLink::advance(std::uint32_t tick, const TickInputs& inputs, TickRun run) {
-  const Input input = shared_input(inputs);
   if (run == TickRun::FirstShown)
-    hooks_.show(input);
+    hooks_.show(inputs);
   else
-    game_.rerun(input);
+    game_.rerun(inputs);
   TickRecord& record = records_[tick % kKept];
   record.input = game_.state().input;
   record.lines = game_.tick_lines();

@@ -28,13 +28,13 @@ struct TickRecord {
 // (two players, the kinds and size of the agreement).
 //
 // A first-shown tick goes through `show`, which runs it as the window or runner always does (drawing it);
-// a re-run takes Game::rerun (nothing drawn, presented, written or heard). The checksum names only what
-// both machines share: the volumes and the mute are each player's own and are left out.
+// a re-run takes Game::rerun with the same inputs (nothing drawn, presented, written or heard). The checksum names only
+// what both machines share: the volumes and the mute are each player's own and are left out.
 class GameLink final : public RollbackGame {
  public:
   struct Hooks {
-    // Runs one tick of the game with this input, as a tick that is shown (required).
-    std::function<void(const Input&)> show;
+    // Runs one tick of the game with the seats' inputs, as a tick that is shown (required).
+    std::function<void(const TickInputs&)> show;
     // After a first-shown tick: start its sounds, take its pictures (optional).
     std::function<void(std::uint32_t tick)> shown;
     // After every run of a tick: the caller's account of the state, kept with the tick (optional).

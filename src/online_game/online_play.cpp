@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "common/random.h"
+#include "common/seat_keys.h"
 #include "igra/game.h"
-#include "online_game/fight_keys.h"
 
 namespace brakmor::online {
 
@@ -51,14 +51,11 @@ std::int64_t clock_ms() {
 
 // One fight of the session: the game as the rollback session sees it, and how far the fight is.
 struct OnlinePlay::Fight {
-  Fight(Game& game, RelayFrontend& relay, HeldOutput* output) : output(output), link(game, hooks(game, relay)) {}
+  Fight(Game& game, HeldOutput* output) : output(output), link(game, hooks(game)) {}
 
-  GameLink::Hooks hooks(Game& game, RelayFrontend& relay) {
+  GameLink::Hooks hooks(Game& game) {
     GameLink::Hooks h;
-    h.show = [&game, &relay](const Input& input) {
-      relay.feed(input);
-      game.tick();
-    };
+    h.show = [&game](const TickInputs& seats) { game.tick(seats); };
     // A tick's sounds start once, when it is first shown; a correction re-runs it in silence.
     h.shown = [&game](std::uint32_t) {
       const GameState& state = game.state();
@@ -83,8 +80,8 @@ struct OnlinePlay::Fight {
   bool ended = false;  // decided, and its last second confirmed on this side
 };
 
-OnlinePlay::OnlinePlay(Game& game, RelayFrontend& relay, const OnlinePlaySetup& setup, std::int64_t now_ms)
-    : game_(game), relay_(relay), setup_(setup), match_(match_settings(setup, game), now_ms) {
+OnlinePlay::OnlinePlay(Game& game, const OnlinePlaySetup& setup, std::int64_t now_ms)
+    : game_(game), setup_(setup), match_(match_settings(setup, game), now_ms) {
   game_.play_online(setup.hosting ? kHostSide : kGuestSide);
   game_.set_opponent(Opponent::SecondPlayer);
   game_.go_to(kCharacterSelection);
@@ -146,7 +143,7 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
 
 void OnlinePlay::begin_fight(std::int64_t now_ms) {
   const std::array<std::uint8_t, 2> kinds = match_.picked_kinds();
-  auto next = std::make_unique<Fight>(game_, relay_, setup_.output);
+  auto next = std::make_unique<Fight>(game_, setup_.output);
   // Both machines roll the same dice from the same state.
   game_.services().random.restore(SeededRandom(match_.agreement().seed).save());
   game_.start_shared_fight(kinds[0], kinds[1]);
@@ -166,7 +163,8 @@ bool OnlinePlay::fresh_own(Key key) const { return own_.down(key) && !own_before
 
 OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   own_before_ = own_;
-  own_ = relay_.drain_own();
+  // This player's own events, straight from the window, between the session's ticks.
+  own_ = game_.services().frontend.drain();
   pending_.keys = own_.keys;
   for (std::size_t k = 0; k < kKeyCount; ++k) pending_.key_pressed[k] = pending_.key_pressed[k] || own_.key_pressed[k];
   if (own_.close_requested) {
@@ -184,7 +182,8 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   if ((fresh_own(Key::Space) || fresh_own(Key::Return)) && decided_on_screen(game_)) wants_rematch_ = true;
 
   const auto own_keys = [this](std::uint32_t) {
-    const FightInput keys = own_fight_keys(pending_);
+    // This player fights with player one's keys, whichever side of the fight they are on.
+    const FightInput keys = seat_input(pending_, 0);
     pending_.key_pressed = {};  // a tap counts for one tick
     return keys;
   };

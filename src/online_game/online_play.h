@@ -12,7 +12,6 @@
 #include "igra/command_line.h"
 #include "online/online_match.h"
 #include "online_game/game_link.h"
-#include "online_game/relay_frontend.h"
 
 namespace brakmor {
 class Game;
@@ -62,13 +61,14 @@ struct OnlinePlaySetup {
 
 // An online session in the window, from the selection to the end of the session: the selection with
 // the other player's picks, the fights over rollback, the rematches, and the news the player reads
-// ("waiting for the other player", "connection lost", ...). The game must be built on `relay`.
+// ("waiting for the other player", "connection lost", ...). The game is built on the window: in a fight the session
+// runs its ticks with the seats' inputs.
 class OnlinePlay {
  public:
   enum class Outcome { Going, BackToMenu, Closed };
 
   // Opens the socket; throws TransportError when it cannot.
-  OnlinePlay(Game& game, RelayFrontend& relay, const OnlinePlaySetup& setup, std::int64_t now_ms);
+  OnlinePlay(Game& game, const OnlinePlaySetup& setup, std::int64_t now_ms);
   ~OnlinePlay();
 
   // Everything due by now: in the menus one tick of the game (at the window's pace), in a fight the
@@ -96,7 +96,6 @@ class OnlinePlay {
   void fight_is_over();
 
   Game& game_;
-  RelayFrontend& relay_;
   OnlinePlaySetup setup_;
   // The last fight's link outlives the match's use of it: kept until the next fight begins.
   std::unique_ptr<Fight> fight_;

@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "common/output.h"
+#include "common/seat_keys.h"
 #include "common/terminal_text.h"
 #include "igra/game.h"
 #include "igra/game_start.h"
 #include "install_layout.h"
 #include "online/online_match.h"
-#include "online_game/fight_keys.h"
 #include "online_game/game_link.h"
 #include "platform/offscreen_frontend.h"
 #include "replay/replay_file.h"
@@ -41,7 +41,7 @@ std::vector<FightInput> own_keys(const std::vector<Directive>& script) {
   std::vector<FightInput> keys;
   ScriptCarry carry;
   for (const Directive& d : script)
-    for (long nth = 0; nth < d.count; ++nth) keys.push_back(own_fight_keys(input_for(d, nth, carry)));
+    for (long nth = 0; nth < d.count; ++nth) keys.push_back(seat_input(input_for(d, nth, carry), 0));
   return keys;
 }
 
@@ -93,10 +93,7 @@ struct OnlineFight {
 
   GameLink::Hooks hooks(const Options& options, std::ostream& out, std::ofstream& trace) {
     GameLink::Hooks h;
-    h.show = [this](const Input& input) {
-      frontend.feed(input);
-      game.tick();
-    };
+    h.show = [this](const TickInputs& seats) { game.tick(seats); };
     h.shown = [this, &options](std::uint32_t tick) {
       if (mix) {
         const GameState& state = game.state();

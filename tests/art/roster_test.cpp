@@ -16,7 +16,7 @@ namespace brakmor {
 namespace {
 
 TEST(Roster, EachEntryAgreesWithItsKind) {
-  std::vector<Gallery Galleries::*> galleries;
+  std::vector<const GalleryLayout*> layouts;
   for (const RosterEntry& e : kRoster) {
     SCOPED_TRACE(std::string(e.name));
     EXPECT_EQ(e.kind->name, e.name);
@@ -24,8 +24,9 @@ TEST(Roster, EachEntryAgreesWithItsKind) {
     // The rifle and the bullet are drawn for the kind that aims and shoots, and only for it.
     EXPECT_EQ(e.with_rifle_and_bullet, e.kind->rifle.has_value());
     EXPECT_EQ(e.with_rifle_and_bullet, e.kind->shot.has_value());
-    EXPECT_EQ(std::ranges::count(galleries, e.kind->gallery), 0) << "two kinds share a gallery";
-    galleries.push_back(e.kind->gallery);
+    EXPECT_EQ(&e.kind->gallery, e.layout) << "the kind's rules and the roster name the same pictures";
+    EXPECT_EQ(std::ranges::count(layouts, e.layout), 0) << "two kinds share a gallery";
+    layouts.push_back(e.layout);
     EXPECT_GT(e.preview.frames, 0);
     EXPECT_LE(e.preview.frames, e.layout->length(Pose::Idle)) << "the preview shows the idle block only";
     EXPECT_FALSE(e.sounds.ground.empty()) << "every ground attack is heard";

@@ -51,9 +51,8 @@ struct Drawn {
   int frame = -1;
 };
 
-Drawn drawn_by(const Fighter& f, const std::vector<test::RecordingCanvas::Draw>& draws) {
+Drawn drawn_by(const Gallery& g, const std::vector<test::RecordingCanvas::Draw>& draws) {
   Drawn d;
-  const Gallery& g = f.gallery;
   for (const auto& draw : draws) {
     for (std::size_t i = 0; i < g.frames.size(); ++i)
       if (draw.picture == &g.frames[i]) d.sprite = &draw, d.frame = static_cast<int>(i);
@@ -73,7 +72,7 @@ double nearest_opaque(const test::RecordingCanvas::Draw& d, int px, int py) {
   return best;
 }
 
-const GalleryLayout& layout_of(const FighterKind& kind) { return *kRoster[roster_index(kind)].layout; }
+const GalleryLayout& layout_of(const FighterKind& kind) { return kind.gallery; }
 
 enum class Where { Ground, Air };
 
@@ -153,7 +152,7 @@ Strikes run_fight(const Galleries& galleries, const Case& c, int ticks) {
     if (game.mycharacter()->health <= 0 || game.hischaracter()->health <= 0) break;  // decided: frames go idle
     for (int s = 0; s < 2; ++s) {
       const Fighter& f = *sides[s];
-      const Drawn d = drawn_by(f, frontend.canvas.draws);
+      const Drawn d = drawn_by(galleries.of(f.kind), frontend.canvas.draws);
       if (!d.marker || !d.sprite) continue;
       const bool in_air = f.y < f.dno;
       if ((c.where == Where::Air) != in_air) continue;

@@ -10,16 +10,15 @@ namespace {
 class CameraTest : public ::testing::Test {
  protected:
   Arena arena;
-  Picture arena_background = blank_picture(1, 1);
 };
 
 TEST_F(CameraTest, RakAtTheLeftEdgeScrollsFortyEightTimesToTheBound) {
   auto me = arena.player(Rak, 0);
   auto him = arena.computer(Glaid, *me, 800);
-  Camera camera(*me, *him, arena_background, Arena::kWidth, arena.input);
+  Camera camera(*me, *him, Arena::kWidth);
   arena.hold(Key::F);
   for (int tick = 1; tick <= 60; ++tick) {
-    camera.apply();
+    arena.apply(camera);
     EXPECT_EQ(camera.bg_x, std::min(-1200 + 25 * tick, 0)) << tick;
   }
   EXPECT_EQ(him->x, 800 + 48 * 25);
@@ -28,29 +27,29 @@ TEST_F(CameraTest, RakAtTheLeftEdgeScrollsFortyEightTimesToTheBound) {
 TEST_F(CameraTest, RumbleAtTheRightEdgePassesTheBoundByTenAndComesBackToZero) {
   auto me = arena.player(Rumble, Arena::kWidth - 400);
   auto him = arena.computer(Rak, *me, 800);
-  Camera camera(*me, *him, arena_background, Arena::kWidth, arena.input);
+  Camera camera(*me, *him, Arena::kWidth);
   arena.hold(Key::H);
-  for (int tick = 0; tick < 40; ++tick) camera.apply();
+  for (int tick = 0; tick < 40; ++tick) arena.apply(camera);
   EXPECT_EQ(camera.bg_x, -2010);
   EXPECT_EQ(him->x, 800 - 810);
 
   arena.release_all();
   arena.hold(Key::F);
   me->x = 0;
-  for (int tick = 0; tick < 100; ++tick) camera.apply();
+  for (int tick = 0; tick < 100; ++tick) arena.apply(camera);
   EXPECT_EQ(camera.bg_x, 0);
 }
 
 TEST_F(CameraTest, AttackingOnTheGroundHoldsTheArenaButNotInTheAir) {
   auto me = arena.player(Rak, 0);
   auto him = arena.computer(Glaid, *me, 800);
-  Camera camera(*me, *him, arena_background, Arena::kWidth, arena.input);
+  Camera camera(*me, *him, Arena::kWidth);
   arena.hold(Key::F);
   arena.hold(Key::X);
-  camera.apply();
+  arena.apply(camera);
   EXPECT_EQ(camera.bg_x, -1200);
   me->y = me->dno - 30;
-  camera.apply();
+  arena.apply(camera);
   EXPECT_EQ(camera.bg_x, -1175);
   EXPECT_EQ(him->x, 825);
 }
@@ -58,15 +57,15 @@ TEST_F(CameraTest, AttackingOnTheGroundHoldsTheArenaButNotInTheAir) {
 TEST_F(CameraTest, OnlyAtTheEdgeWithTheKeyOfThatEdge) {
   auto me = arena.player(Rak, 1);
   auto him = arena.computer(Glaid, *me, 800);
-  Camera camera(*me, *him, arena_background, Arena::kWidth, arena.input);
+  Camera camera(*me, *him, Arena::kWidth);
   arena.hold(Key::F);
-  camera.apply();  // one pixel from the edge
+  arena.apply(camera);  // one pixel from the edge
   me->x = Arena::kWidth - 401;
   arena.release_all();
   arena.hold(Key::H);
-  camera.apply();
+  arena.apply(camera);
   me->x = 0;
-  camera.apply();  // H at the left edge
+  arena.apply(camera);  // H at the left edge
   EXPECT_EQ(camera.bg_x, -1200);
   EXPECT_EQ(him->x, 800);
 }

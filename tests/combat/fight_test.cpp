@@ -1,6 +1,7 @@
 #include "fight/fight.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,9 +14,8 @@ namespace {
 
 class FightTest : public ::testing::Test {
  protected:
-  // The hit picture comes from the generated sprites/ in the build folder.
   std::unique_ptr<Fight> fight_between(Fighter& one, Fighter& two) {
-    return std::make_unique<Fight>(one, two, arena.canvas, Arena::kWidth, output, "sprites");
+    return std::make_unique<Fight>(one, two, Arena::kWidth, output);
   }
   // Aims a live strike of `from` straight at the heart of `to`.
   static void strike(Fighter& from, const Fighter& to) {
@@ -65,10 +65,10 @@ TEST_F(FightTest, GroundStrikesLandWithinEachPairingsRange) {
         arena.hold(Key::X);
         auto attacker = arena.player(*r.attacker, 600, r.facing_right);
         auto target = arena.computer(*defender, *attacker, 600 + dx);
-        for (int tick = 0; tick < 11 && !attacker->hit; ++tick) attacker->punching();
+        for (int tick = 0; tick < 11 && !attacker->hit; ++tick) arena.punching(*attacker);
         ASSERT_TRUE(attacker->hit);
         auto fight = fight_between(*attacker, *target);
-        fight->fighting();
+        fight->fighting(arena.events);
         const bool lands = low <= dx && dx <= high;
         EXPECT_EQ(target->health, lands ? 100 - attacker->damage : 100)
             << attacker->name << (r.facing_right ? " right " : " left ") << "on " << target->name << " dx " << dx;
@@ -82,7 +82,8 @@ TEST_F(FightTest, BothStrikesInOneTickCountInOrder) {
   auto him = arena.computer(Rumble, *me, 500);
   strike(*me, *him);
   strike(*him, *me);
-  fight_between(*me, *him)->fighting();
+  fight_between(*me, *him)->fighting(arena.events);
+  arena.draw_shown();
   EXPECT_EQ(output.lines, (std::vector<std::string>{"100 90", "игрок попал", "95 90", "ИИ попал"}));
   const auto& draws = arena.canvas.draws;
   ASSERT_EQ(draws.size(), 2u);
@@ -99,7 +100,7 @@ TEST_F(FightTest, TheDecidingStrikeCancelsTheOthersAndEndsTheFight) {
   him->frame = 7;
   strike(*me, *him);
   strike(*him, *me);
-  fight_between(*me, *him)->fighting();
+  fight_between(*me, *him)->fighting(arena.events);
   EXPECT_EQ(output.lines, (std::vector<std::string>{"100 -4", "игрок попал", "deapth", "100 0"}));
   EXPECT_EQ(me->health, 100);
   EXPECT_EQ(him->health, 0);
@@ -112,7 +113,7 @@ TEST_F(FightTest, TheOpponentsDecidingStrikeReadsTheSameWay) {
   auto him = arena.second_player(Rak, 500, false);
   me->health = 10;
   strike(*him, *me);
-  fight_between(*me, *him)->fighting();
+  fight_between(*me, *him)->fighting(arena.events);
   EXPECT_EQ(output.lines, (std::vector<std::string>{"0 100", "ИИ попал", "deapth", "0 100"}));
 }
 
@@ -121,20 +122,31 @@ TEST_F(FightTest, NoLiveStrikeNoHit) {
   auto him = arena.computer(Rak, *me, 500);
   strike(*me, *him);
   me->hit = false;
-  fight_between(*me, *him)->fighting();
+  fight_between(*me, *him)->fighting(arena.events);
   EXPECT_TRUE(output.lines.empty());
   EXPECT_EQ(him->health, 100);
 }
 
-TEST_F(FightTest, AMissingHitPictureStopsTheFightBeingBuilt) {
-  auto me = arena.player(Rak, 300);
-  auto him = arena.computer(Rak, *me, 500);
+// The hit flash is read as START builds the fight: a sprites folder without it stops the fight being built.
+TEST(FightStart, AMissingHitPictureStopsTheFightBeingBuilt) {
+  SdlSession sdl;
+  const Galleries galleries = load_galleries("sprites");
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brakmor-no-hit-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::copy("sprites", dir, std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(std::filesystem::remove(dir / "hit.png"));
+  RecordingFrontend frontend;
+  ScriptedRandom random;
+  CollectedOutput output;
+  Game game(galleries, {frontend, random, output, dir.string()});
   try {
-    Fight(*me, *him, arena.canvas, Arena::kWidth, output, "no-such-folder");
-    ADD_FAILURE();
+    game.start_fight();
+    ADD_FAILURE() << "the fight was built without its hit picture";
   } catch (const PictureError& e) {
-    EXPECT_NE(std::string(e.what()).find("no-such-folder/hit.png"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find((dir / "hit.png").string()), std::string::npos) << e.what();
   }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST(Attacks, StrikeTicksFollowEachKindsRhythm) {
       // In the air and sinking slowly enough to stay there through this tick.
       f->y = tick == 'A' ? f->dno - 100 : f->dno;
       f->speedD = 0;
-      f->moving();
+      arena.moving(*f);
+      arena.draw_shown();
       strikes += f->hit ? '*' : '.';
       // The strike picture marks the strike point on strike ticks only.
       ASSERT_EQ(arena.canvas.draws.size(), f->hit ? 1u : 0u);
@@ -85,7 +86,8 @@ TEST(Attacks, TheStrikePointLiesInFrontOfTheFighterByKindFacingAndHeight) {
     auto f = arena.player(c.kind, 500, c.right);
     f->y = c.in_air ? f->dno - 100.5 : f->dno;
     arena.hold(Key::X);
-    f->punching();
+    arena.punching(*f);
+    arena.draw_shown();
     EXPECT_EQ(f->xp, 500 + c.dx);
     EXPECT_EQ(f->yp, f->y + c.dy);
     EXPECT_EQ(f->hit, c.marker != nullptr);
@@ -95,7 +97,7 @@ TEST(Attacks, TheStrikePointLiesInFrontOfTheFighterByKindFacingAndHeight) {
     }
     ASSERT_EQ(arena.canvas.draws.size(), 1u);
     const Draw marker = arena.canvas.draws[0];
-    EXPECT_EQ(marker.picture, &(arena.galleries.*c.kind.gallery.*c.marker));
+    EXPECT_EQ(marker.picture, &(arena.galleries.of(c.kind).*c.marker));
     EXPECT_EQ(marker.x, f->xp);
     EXPECT_EQ(marker.y, int(std::floor(f->yp)));
   }
@@ -112,7 +114,8 @@ TEST(Attacks, GlaidsShotTravelsTenStepsThenStartsOverAndMovesWithItsFighter) {
       f->x = 600 + tick;  // the fighter drifts; the shot goes with it
       f->y = f->dno - 100.5;
       arena.canvas.draws.clear();
-      f->punching();
+      arena.punching(*f);
+      arena.draw_shown();
       EXPECT_EQ(f->xp, f->x + (right ? 350 + 100 * step : 20 - 100 * step)) << "tick " << tick;
       EXPECT_EQ(f->yp, f->y + 290 + 50 * step);
       EXPECT_TRUE(f->hit);
@@ -129,12 +132,12 @@ TEST(Attacks, GlaidsNextAirAttackResumesTheShotWhereTheLastStopped) {
   auto f = arena.player(Glaid, 100, true);
   arena.hold(Key::X);
   f->y = f->dno - 100;
-  for (int tick = 0; tick < 4; ++tick) f->punching();
+  for (int tick = 0; tick < 4; ++tick) arena.punching(*f);
   f->y = f->dno;
-  for (int tick = 0; tick < 3; ++tick) f->punching();
+  for (int tick = 0; tick < 3; ++tick) arena.punching(*f);
   EXPECT_EQ(f->shot, 4) << "ground attacks leave the shot alone";
   f->y = f->dno - 100;
-  f->punching();
+  arena.punching(*f);
   EXPECT_EQ(f->xp, 100 + 750);
   EXPECT_EQ(f->yp, f->y + 490);
   EXPECT_TRUE(f->hit);
@@ -145,11 +148,13 @@ TEST(Attacks, AComputerAttacksByItsActionCodeAndByTheSameRules) {
   auto one = arena.player(Rak);
   auto computer = arena.computer(Rumble, *one, 600, false);
   arena.hold(Key::X);  // no key of the computer's
-  computer->punching();
+  arena.punching(*computer);
+  arena.draw_shown();
   EXPECT_EQ(computer->cadr, 0);
   EXPECT_TRUE(arena.canvas.draws.empty());
   computer->a = 14;
-  computer->punching();
+  arena.punching(*computer);
+  arena.draw_shown();
   EXPECT_EQ(computer->cadr, 1);
   EXPECT_TRUE(computer->hit);
   EXPECT_EQ(computer->xp, 600 - 20);

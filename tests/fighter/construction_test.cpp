@@ -78,8 +78,7 @@ TEST(Construction, EveryFieldStartsFromTheArgumentsAndTheKindsConstants) {
     SCOPED_TRACE(k.name);
     Arena arena;
     auto watched = arena.player(Rak);
-    auto f = make_fighter(k.roster_index, arena.galleries, {arena.input, arena.random}, arena.canvas, 800, false, 1200,
-                          Control::Computer, watched.get());
+    auto f = make_fighter(k.roster_index, arena.random, 800, false, 1200, Control::Computer, watched.get());
     EXPECT_EQ(&f->kind, &k.kind);
     EXPECT_EQ(f->name, k.name);
     EXPECT_EQ(f->dno, k.dno);
@@ -90,7 +89,7 @@ TEST(Construction, EveryFieldStartsFromTheArgumentsAndTheKindsConstants) {
     EXPECT_EQ(f->heart_position.x, 800 + k.heart_dx);
     EXPECT_EQ(f->heart_position.y, k.dno + k.heart_dy);
     EXPECT_EQ(f->shot, k.shoots ? std::optional<int>(0) : std::nullopt);
-    EXPECT_EQ(&f->gallery, &(arena.galleries.*k.gallery));
+    EXPECT_EQ(&arena.galleries.of(f->kind), &(arena.galleries.*k.gallery)) << "drawn with its own kind's pictures";
 
     EXPECT_EQ(f->x, 800);
     EXPECT_FALSE(f->right);
@@ -109,9 +108,10 @@ TEST(Construction, EveryFieldStartsFromTheArgumentsAndTheKindsConstants) {
     EXPECT_EQ(f->xp, 0);
     EXPECT_EQ(f->yp, 0);
     // Its own bar, a copy of the gallery's 100 x 50 one.
-    EXPECT_EQ(f->health_image->width(), 100);
-    EXPECT_EQ(f->health_image->height(), 50);
-    EXPECT_NE(f->health_image->surface(), (arena.galleries.*k.gallery).health_image.surface());
+    const auto bar = fresh_health_bar(arena.galleries.of(f->kind));
+    EXPECT_EQ(bar->width(), 100);
+    EXPECT_EQ(bar->height(), 50);
+    EXPECT_NE(bar->surface(), (arena.galleries.*k.gallery).health_image.surface());
   }
 }
 
@@ -119,10 +119,10 @@ TEST(Construction, TwoFightersOfOneKindShareTheGalleryButNothingElse) {
   Arena arena;
   auto one = arena.player(Glaid, 0, true);
   auto two = arena.second_player(Glaid, 800, true);
-  EXPECT_EQ(&one->gallery, &two->gallery);
+  EXPECT_EQ(&arena.galleries.of(one->kind), &arena.galleries.of(two->kind));
   EXPECT_NE(one->animator.get(), two->animator.get());
-  EXPECT_NE(one->health_image->surface(), two->health_image->surface());
-  one->update_frame();
+  EXPECT_NE(arena.health_bars.at(one.get())->surface(), arena.health_bars.at(two.get())->surface());
+  arena.update_frame(*one);
   EXPECT_EQ(one->frame, 2);
   EXPECT_EQ(two->frame, 1);
 }

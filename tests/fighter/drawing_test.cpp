@@ -14,7 +14,7 @@ using Draw = test::RecordingCanvas::Draw;
 TEST(Drawing, TheSpriteAtFrameGoesAtXAndTheWholePixelsOfY) {
   Arena arena;
   auto f = arena.player(Rumble, 123, false);
-  f->output();
+  arena.draw(*f);
   ASSERT_FALSE(arena.canvas.draws.empty());
   const Draw first = arena.canvas.draws.front();
   EXPECT_EQ(first.picture, &arena.galleries.rumble.frames[15]);  // the frame chosen at construction
@@ -24,7 +24,7 @@ TEST(Drawing, TheSpriteAtFrameGoesAtXAndTheWholePixelsOfY) {
   arena.canvas.draws.clear();
   f->frame = 44;
   f->y = 193.5;
-  f->output();
+  arena.draw(*f);
   EXPECT_EQ(arena.canvas.draws.front().picture, &arena.galleries.rumble.frames[44]);
   EXPECT_EQ(arena.canvas.draws.front().y, 193);
 }
@@ -51,15 +51,15 @@ TEST(Drawing, TheHealthBarIsTwiceTheHealthWideAndPlacedByControlMode) {
              : c.mode == Mode::Computer ? arena.computer(Rak, *one, 10, true)
                                         : arena.second_player(Rak, 10, true);
     f->health = c.health;
-    f->output();
+    arena.draw(*f);
     if (c.health == 0) {
       EXPECT_EQ(arena.canvas.draws.size(), 1u) << "only the sprite";
-      EXPECT_TRUE(f->health_image->empty());
+      EXPECT_TRUE(arena.health_bars.at(f.get())->empty());
       continue;
     }
     ASSERT_EQ(arena.canvas.draws.size(), 2u);
     const Draw bar = arena.canvas.draws[1];
-    EXPECT_EQ(bar.picture, f->health_image.get());
+    EXPECT_EQ(bar.picture, arena.health_bars.at(f.get()).get());
     EXPECT_EQ(bar.w, 2 * c.health);
     EXPECT_EQ(bar.h, 50);
     EXPECT_EQ(bar.x, c.left);
@@ -75,7 +75,7 @@ TEST(Drawing, EachTickRestretchesTheBarDownToNothingWithoutError) {
   for (int health : {100, 60, 0, 0}) {
     arena.canvas.draws.clear();
     f->health = health;
-    EXPECT_NO_THROW(f->output());
+    EXPECT_NO_THROW(arena.draw(*f));
     bar_widths.push_back(arena.canvas.draws.size() == 2 ? arena.canvas.draws[1].w : -1);
   }
   EXPECT_EQ(bar_widths, (std::vector<int>{200, 120, -1, -1}));
@@ -100,7 +100,7 @@ TEST(Drawing, GlaidShowsItsRifleOverFourGroundAttackFrames) {
     auto f = arena.player(c.kind, 40, true);
     f->frame = c.frame;
     f->y = 106.5;
-    f->output();
+    arena.draw(*f);
     if (c.dx == 0) {
       EXPECT_EQ(arena.canvas.draws.size(), 2u) << "sprite and bar only";
       continue;

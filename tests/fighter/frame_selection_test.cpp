@@ -103,7 +103,7 @@ TEST(FrameSelection, EachSituationRunsItsCycle) {
     for (const Phase& phase : c.phases) {
       for (std::size_t i = 0; i < phase.shown.size(); ++i) {
         put(*f, arena, phase.doing, phase.right);
-        f->update_frame();
+        arena.update_frame(*f);
         shown.push_back(f->frame);
       }
       expected.insert(expected.end(), phase.shown.begin(), phase.shown.end());
@@ -135,7 +135,7 @@ TEST(FrameSelection, AComputerWinnerStepsThroughItsIdleFramesFromZero) {
     const FrameSelector before = *winner->animator;
     std::vector<int> shown;
     for (std::size_t i = 0; i < c.shown.size(); ++i) {
-      winner->update_frame();
+      arena.update_frame(*winner);
       shown.push_back(winner->frame);
     }
     EXPECT_EQ(shown, c.shown);
@@ -161,17 +161,17 @@ TEST(FrameSelection, AComputerWinnerTurningRightOnALeftFacingFrameComesBackToIts
     for (int from = c.left_idle_first; from <= c.left_idle_last; ++from) {
       winner->frame = from;
       winner->right = true;
-      winner->update_frame();
+      arena.update_frame(*winner);
       EXPECT_EQ(winner->frame, 1) << "from " << from;
     }
     // Facing left it steps on into its own block; once turned right it keeps to the right idle block.
     winner->frame = 0;
     winner->right = false;
-    for (int i = 0; i < c.left_idle_last + 5; ++i) winner->update_frame();
+    for (int i = 0; i < c.left_idle_last + 5; ++i) arena.update_frame(*winner);
     EXPECT_GE(winner->frame, c.left_idle_first);
     winner->right = true;
     for (int i = 0; i < 3 * c.right_idle_last; ++i) {
-      winner->update_frame();
+      arena.update_frame(*winner);
       ASSERT_GE(winner->frame, 1);
       ASSERT_LE(winner->frame, c.right_idle_last);
     }
@@ -186,7 +186,7 @@ TEST(FrameSelection, AWinnerPlayedByAPersonGoesOnChoosing) {
   one->health = 0;
   two->frame = 0;
   arena.hold(Key::K);
-  two->update_frame();
+  arena.update_frame(*two);
   EXPECT_EQ(two->frame, 68);
 }
 

@@ -1,4 +1,4 @@
-#include "fighter/gallery.h"
+#include "fighter_drawing/gallery.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

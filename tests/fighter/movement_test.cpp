@@ -44,11 +44,11 @@ TEST(Movement, JumpArcsFollowHowLongTheJumpInputIsHeld) {
     SCOPED_TRACE(c.name);
     Arena arena;
     auto f = arena.player(c.kind, 300);
-    for (int tick = 0; tick < c.ticks_before; ++tick) f->moving();
+    for (int tick = 0; tick < c.ticks_before; ++tick) arena.moving(*f);
     std::vector<double> heights;
     for (std::size_t tick = 0; tick < c.heights.size(); ++tick) {
       arena.hold(Key::T, int(tick) < c.held_ticks);
-      f->moving();
+      arena.moving(*f);
       heights.push_back(f->dno - f->y);
       EXPECT_EQ(f->heart_position.y, f->y + c.kind.heart_dy);
       if (f->y == f->dno) {
@@ -96,7 +96,7 @@ TEST(Movement, SidewaysStepsTurnWalkAndStopAtTheLimitsInTheirOwnDirection) {
     auto f = arena.player(c.kind, c.x, c.right);
     if (c.in_air) f->y = f->dno - 100;
     for (Key key : c.held) arena.hold(key);
-    f->moving();
+    arena.moving(*f);
     EXPECT_EQ(f->x, c.x_after);
     EXPECT_EQ(f->right, c.right_after);
     EXPECT_EQ(f->move, c.move_after);
@@ -110,13 +110,13 @@ TEST(Movement, TheLandingTickDoesNotWalkTheNextOneDoes) {
   f->y = f->dno - 5;
   f->speedD = 0;
   arena.hold(Key::H);
-  f->moving();
+  arena.moving(*f);
   EXPECT_EQ(f->y, f->dno);
   EXPECT_EQ(f->speedD, 30);
   EXPECT_EQ(f->x, 325);
   EXPECT_FALSE(f->move);
   EXPECT_EQ(f->frame, 2) << "standing idle, not walking";
-  f->moving();
+  arena.moving(*f);
   EXPECT_TRUE(f->move);
   EXPECT_EQ(f->frame, 29);
 
@@ -124,7 +124,7 @@ TEST(Movement, TheLandingTickDoesNotWalkTheNextOneDoes) {
   f->y = f->dno - 5;
   f->speedD = -10;
   arena.hold(Key::T);
-  f->moving();
+  arena.moving(*f);
   EXPECT_EQ(f->y, f->dno);
   EXPECT_EQ(f->speedD, 30);
   EXPECT_FALSE(f->move);
@@ -134,25 +134,25 @@ TEST(Movement, AnAttackHeldThroughAJumpIsAnAirAttackFromTakeOffAndAGroundAttackO
   Arena arena;
   auto f = arena.player(Rak, 500);
   arena.hold(Key::X);
-  f->moving();
-  f->moving();
+  arena.moving(*f);
+  arena.moving(*f);
   EXPECT_EQ(f->cadr, 2);
   EXPECT_EQ(f->frame, 45);
 
   arena.hold(Key::T);
   arena.hold(Key::H);
-  f->moving();
+  arena.moving(*f);
   EXPECT_LT(f->y, f->dno);
   EXPECT_EQ(f->x, 500) << "still on the ground when the step is judged";
   EXPECT_EQ(f->cadr_jump, 1);
   EXPECT_EQ(f->cadr, 2);
   EXPECT_EQ(f->frame, 65);
-  f->moving();
+  arena.moving(*f);
   EXPECT_EQ(f->x, 525);
   EXPECT_EQ(f->cadr_jump, 2);
 
   arena.hold(Key::T, false);
-  while (f->y < f->dno) f->moving();
+  while (f->y < f->dno) arena.moving(*f);
   EXPECT_EQ(f->cadr, 3) << "the landing tick is a ground attack";
   EXPECT_EQ(f->frame, 46);
   EXPECT_FALSE(f->move);
@@ -164,7 +164,7 @@ TEST(Movement, WithoutAttackTheGroundCountAndStrikeAreClearedButNotTheAirCount) 
   f->cadr = 5;
   f->hit = true;
   f->cadr_jump = 3;
-  f->moving();
+  arena.moving(*f);
   EXPECT_EQ(f->cadr, 0);
   EXPECT_FALSE(f->hit);
   EXPECT_EQ(f->cadr_jump, 3);
@@ -177,17 +177,17 @@ TEST(Movement, ABeatenFighterMovesOnlyUntilItLandsButKeepsItsFrameAndHeartUpToDa
   f->y = f->dno - 40;
   f->speedD = 0;
   arena.hold(Key::F);
-  f->moving();
+  arena.moving(*f);
   EXPECT_EQ(f->x, 270) << "still steering in the air";
   EXPECT_EQ(f->y, f->dno - 34);
-  while (f->y < f->dno) f->moving();
+  while (f->y < f->dno) arena.moving(*f);
 
   f->hit = true;
   arena.hold(Key::T);
   arena.hold(Key::X);
   const int frame_before = f->frame;
   f->x = 100;  // the camera may still shift it
-  f->moving();
+  arena.moving(*f);
   EXPECT_EQ(f->y, f->dno) << "no take-off";
   EXPECT_EQ(f->x, 100);
   EXPECT_TRUE(f->hit) << "untouched";
@@ -202,11 +202,11 @@ TEST(Movement, AComputerFighterStandsForSevenTicksThenFollowsItsFirstDecision) {
   auto computer = arena.computer(Glaid, *one, 800, false);
   arena.random.push(3);
   arena.hold(Key::F);  // keys mean nothing to the computer
-  for (int tick = 0; tick < 7; ++tick) computer->moving();
+  for (int tick = 0; tick < 7; ++tick) arena.moving(*computer);
   EXPECT_EQ(computer->x, 800);
   EXPECT_EQ(computer->a, 6);
   EXPECT_TRUE(arena.random.asked.empty());
-  computer->moving();
+  arena.moving(*computer);
   EXPECT_EQ(computer->a, 3);
   EXPECT_EQ(computer->x, 780);
   EXPECT_TRUE(computer->move);
@@ -219,7 +219,7 @@ TEST(Movement, TheSecondPlayersKeysDriveAndTheChooserIsNeverAsked) {
   auto one = arena.player(Rak, 0);
   auto f = arena.build(Rak, 600, false, Control::SecondPlayer, one.get());
   arena.hold(Key::Right);
-  for (int i = 0; i < 4; ++i) f->moving();
+  for (int i = 0; i < 4; ++i) arena.moving(*f);
   EXPECT_EQ(f->press, 0);
   EXPECT_TRUE(arena.random.asked.empty());
   EXPECT_EQ(f->x, 700);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/output.h"
+#include "common/seat_keys.h"
 #include "igra/game.h"
-#include "online_game/fight_keys.h"
 #include "platform/sdl_session.h"
 #include "support/game_fixture.h"
 #include "support/recording_frontend.h"
@@ -35,17 +35,17 @@ TEST(FightKeys, EachBitIsOneKeyOfItsPlayerAndNothingElse) {
     for (int side : {kHostSide, kGuestSide}) {
       TickInputs inputs{};
       inputs[side] = row.bit;
-      const Input shared = shared_input(inputs);
+      const Input shared = held_seat_keys(inputs);
       for (std::size_t k = 0; k < kKeyCount; ++k)
         EXPECT_EQ(shared.keys[k], k == at(side == kHostSide ? row.first : row.second)) << "key " << k;
       EXPECT_EQ(shared.key_pressed, (std::array<bool, kKeyCount>{}));
     }
     Input held;
     held.keys[at(row.first)] = true;
-    EXPECT_EQ(own_fight_keys(held), row.bit);
+    EXPECT_EQ(seat_input(held, kHostSide), row.bit);
     Input tapped;  // pressed and let go within the tick
     tapped.key_pressed[at(row.first)] = true;
-    EXPECT_EQ(own_fight_keys(tapped), row.bit);
+    EXPECT_EQ(seat_input(tapped, kHostSide), row.bit);
   }
 }
 
@@ -55,8 +55,8 @@ TEST(FightKeys, KeysOutsideTheFightNeverLeaveTheMachine) {
   input.key_pressed[at(Key::M)] = true;
   input.button_held = input.button_pressed = input.close_requested = true;
   input.pointer_x = 600, input.pointer_y = 720;
-  EXPECT_EQ(own_fight_keys(input), 0);
-  const Input shared = shared_input({kFightInputMask, 0});
+  EXPECT_EQ(seat_input(input, kHostSide), 0);
+  const Input shared = held_seat_keys({kFightInputMask, 0});
   EXPECT_FALSE(shared.left_button());
   EXPECT_FALSE(shared.close_requested);
   EXPECT_FALSE(shared.down(Key::M));
@@ -109,7 +109,7 @@ TEST_F(RealFight, LateKeysAreCorrectedAndEveryTickIsWrittenAsAStraightRunWroteIt
   std::vector<Written> expected;
   bool decided = false;
   for (std::uint32_t t = 0; t < kTicks; ++t) {
-    straight.frontend.next = shared_input(scripted(t));
+    straight.frontend.next = held_seat_keys(scripted(t));  // the same keys, from the keyboard
     straight.game->tick();
     expected.push_back(
         {straight.game->state().input, straight.game->tick_lines(), checksum_hex(straight.game->checksum())});
@@ -121,10 +121,7 @@ TEST_F(RealFight, LateKeysAreCorrectedAndEveryTickIsWrittenAsAStraightRunWroteIt
   std::vector<Written> written;
   std::vector<int> shown(kTicks, 0);
   GameLink::Hooks hooks;
-  hooks.show = [&](const Input& input) {
-    online.frontend.next = input;
-    online.game->tick();
-  };
+  hooks.show = [&](const TickInputs& seats) { online.game->tick(seats); };
   hooks.shown = [&](std::uint32_t tick) { ++shown.at(tick); };
   hooks.note = [&](std::uint32_t, const std::vector<std::string>&) { return checksum_hex(online.game->checksum()); };
   hooks.confirmed = [&](std::uint32_t tick, const TickRecord& record) {
@@ -166,7 +163,7 @@ TEST_F(RealFight, LateKeysAreCorrectedAndEveryTickIsWrittenAsAStraightRunWroteIt
 // must not count; the fight's own state must.
 TEST_F(RealFight, TheSharedChecksumLeavesOutOnlyWhatIsLocal) {
   Side side(*galleries_);
-  side.frontend.next = shared_input({kMoveRight, kMoveLeft});
+  side.frontend.next = held_seat_keys({kMoveRight, kMoveLeft});
   side.game->tick();
   const Snapshot base = side.game->snapshot();
   struct Row {

@@ -1,4 +1,4 @@
-// Two games in one process, each on its own relay, over 127.0.0.1: the online selection (each player
+// Two games in one process, each on its own window, over 127.0.0.1: the online selection (each player
 // picks in their own cell, the other follows, START waits for both), a decided fight with the same
 // winner on both sides, Space on both for the rematch, and Escape telling the other side.
 #include "online_game/online_play.h"
@@ -25,7 +25,6 @@ std::size_t at(Key k) { return static_cast<std::size_t>(k); }
 
 struct Side {
   test::RecordingFrontend frontend;
-  RelayFrontend relay{frontend};
   SeededRandom random{3};
   DiscardedOutput output;
   std::unique_ptr<Game> game;
@@ -35,7 +34,7 @@ struct Side {
 
   Side(const Galleries& galleries, bool hosting, std::uint16_t port, const std::string& version = kVersion,
        LinkConditions link = {}) {
-    game = std::make_unique<Game>(galleries, GameServices{relay, random, output});
+    game = std::make_unique<Game>(galleries, GameServices{frontend, random, output});
     OnlinePlaySetup setup;
     setup.hosting = hosting;
     setup.address = {hosting ? "" : "127.0.0.1", port};
@@ -45,7 +44,7 @@ struct Side {
     setup.link = link;
     setup.link_seed = hosting ? 5 : 6;
     setup.fight_over = [this](const PlayedFight& fight) { fights.push_back(fight); };
-    play = std::make_unique<OnlinePlay>(*game, relay, setup, clock_ms());
+    play = std::make_unique<OnlinePlay>(*game, setup, clock_ms());
   }
   void step() {
     frontend.canvas.draws.clear();

@@ -11,7 +11,7 @@
 #include "common/input.h"
 #include "igra/game_state.h"
 #include "igra/menu_entries.h"
-#include "sim/script.h"
+#include "script/script.h"
 #include "support/run_sim.h"
 
 namespace brakmor::test {

@@ -7,7 +7,7 @@
 
 #include "common/output.h"
 #include "common/random.h"
-#include "fighter/gallery.h"
+#include "fighter_drawing/gallery.h"
 #include "igra/command_line.h"
 #include "igra/game.h"
 #include "platform/offscreen_frontend.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 
 #include "Glaid_code/Glaid.h"
@@ -7,8 +8,11 @@
 #include "Rak_code/loading_of_picters_Rak.h"
 #include "Rumble_code/Rumble.h"
 #include "Rumble_code/loading_of_picters_Rumble.h"
+#include "camera/camera.h"
+#include "common/seat_keys.h"
 #include "fighter/fighter.h"
 #include "fighter/fighter_kind.h"
+#include "fighter_drawing/fighter_drawing.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_random.h"
 
@@ -31,7 +35,9 @@ inline Galleries blank_galleries() {
   return {blank_gallery(GalleryRak), blank_gallery(GalleryGlaid), blank_gallery(GaleryRumble)};
 }
 
-// The world around the fighters of one test: this tick's keys, the dice, a recording screen and galleries.
+// The world around the fighters of one test: the keys as the players hold them, the dice, what the
+// rules showed, a recording screen and galleries. Each step hands a fighter its seat's input from the
+// keys first, as the fight screen does.
 struct Arena {
   static constexpr int kWidth = 1200;
 
@@ -39,6 +45,9 @@ struct Arena {
   ScriptedRandom random;
   RecordingCanvas canvas{kWidth, 800};
   Galleries galleries = blank_galleries();
+  Picture hit_flash = blank_picture(200, 150);
+  TickEvents events;
+  std::map<const Fighter*, std::shared_ptr<const Picture>> health_bars;
 
   void hold(Key key, bool down = true) { input.keys[static_cast<std::size_t>(key)] = down; }
   void release_all() { input.keys = {}; }
@@ -53,8 +62,36 @@ struct Arena {
     return build(kind, x, right, Control::Computer, &watched);
   }
   std::unique_ptr<Fighter> build(const FighterKind& kind, int x, bool right, Control control, Fighter* notII) {
-    return std::make_unique<Fighter>(kind, galleries.*kind.gallery, Controls{input, random}, canvas, x, right, kWidth,
-                                     control, notII);
+    auto f = std::make_unique<Fighter>(kind, random, x, right, kWidth, control, notII, seat_of(control));
+    health_bars[f.get()] = fresh_health_bar(galleries.of(kind));
+    return f;
+  }
+
+  // The fighter's seat's input from the keys held now.
+  FightInput seat_of(Control control) const { return seat_input(input, control == Control::SecondPlayer ? 1 : 0); }
+  void take(Fighter& f) { f.take_input(seat_of(f.control)); }
+  void moving(Fighter& f) {
+    take(f);
+    f.moving(events);
+  }
+  void punching(Fighter& f) {
+    take(f);
+    f.punching(events);
+  }
+  void update_frame(Fighter& f) {
+    take(f);
+    f.update_frame();
+  }
+  void apply(Camera& camera) {
+    take(camera.f1);
+    camera.apply();
+  }
+  // The fighter drawn as the fight screen draws it, with its own health bar.
+  void draw(const Fighter& f) { output(f, galleries.of(f.kind), health_bars.at(&f), canvas); }
+  // What the rules showed since the last call, drawn onto the canvas as the fight screen draws it.
+  void draw_shown() {
+    brakmor::draw_shown(events, galleries, hit_flash, canvas);
+    events = {};
   }
 };
 

@@ -7,6 +7,8 @@
 
 namespace brakmor {
 
+struct FighterKind;
+
 // Every picture one fighter kind ever draws, loaded, stretched and mirrored once at start-up.
 struct Gallery {
   std::vector<Picture> frames;
@@ -21,6 +23,12 @@ struct Galleries {
   Gallery rak;
   Gallery glaid;
   Gallery rumble;
+
+  // The gallery of the kind at a roster index; throws std::out_of_range outside the roster.
+  Gallery& at(int roster_index);
+  const Gallery& at(int roster_index) const;
+  // The gallery a kind is drawn with; throws std::out_of_range for a kind outside the roster.
+  const Gallery& of(const FighterKind& kind) const;
 };
 
 // Loads one kind's gallery from sprites_dir; throws PictureError naming the first file that fails.

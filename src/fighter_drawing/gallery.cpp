@@ -1,7 +1,9 @@
-#include "fighter/gallery.h"
+#include "fighter_drawing/gallery.h"
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "data/game_files.h"
 #include "fighter/fighter_kind.h"
@@ -63,9 +65,27 @@ Galleries load_galleries(const std::string& sprites_dir) {
   };
   // Each gallery goes to its kind's place.
   Galleries galleries;
-  for (std::size_t nth = 0; const int i : roster_in_gallery_order())
-    galleries.*kRoster[i].kind->gallery = gallery(nth++);
+  for (std::size_t nth = 0; const int i : roster_in_gallery_order()) galleries.at(i) = gallery(nth++);
   return galleries;
 }
+
+namespace {
+
+// The member that holds the gallery drawn from these pictures.
+template <typename G>
+auto& gallery_for(G& galleries, int roster_index) {
+  const RosterEntry* entry = roster_entry(roster_index);
+  if (entry == nullptr) throw std::out_of_range("no fighter kind at roster index " + std::to_string(roster_index));
+  if (entry->layout == &GalleryRak) return galleries.rak;
+  if (entry->layout == &GalleryGlaid) return galleries.glaid;
+  if (entry->layout == &GaleryRumble) return galleries.rumble;
+  throw std::out_of_range("no gallery for the fighter kind " + std::string(entry->name));
+}
+
+}  // namespace
+
+Gallery& Galleries::at(int roster_index) { return gallery_for(*this, roster_index); }
+const Gallery& Galleries::at(int roster_index) const { return gallery_for(*this, roster_index); }
+const Gallery& Galleries::of(const FighterKind& kind) const { return at(roster_index(kind)); }
 
 }  // namespace brakmor

@@ -1,0 +1,31 @@
+# The rules: the fighters, the fight and the camera as values stepped tick by tick, with each kind's data.
+# They draw nothing and link no SDL; pictures, fonts and windows live in the layers above.
+add_library(brakmor_rules STATIC)
+target_link_libraries(brakmor_rules PUBLIC brakmor_kinds)
+add_subdirectory(src/Rumble_code)
+add_subdirectory(src/Rak_code)
+add_subdirectory(src/Glaid_code)
+add_subdirectory(src/fighter)
+add_subdirectory(src/fight)
+add_subdirectory(src/camera)
+
+# Every rules header compiles on its own with nothing but src/ to include from: one that reached for SDL,
+# a picture or a font would stop the build here.
+set(BRAKMOR_RULES_HEADER_DIRS fighter fight camera Rumble_code Rak_code Glaid_code)
+set(BRAKMOR_RULES_COMMON_HEADERS fight_input.h input.h output.h random.h tick.h)
+set(rules_header_checks)
+foreach(dir IN LISTS BRAKMOR_RULES_HEADER_DIRS)
+  file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}/src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.h)
+  list(APPEND rules_headers ${headers})
+endforeach()
+foreach(header IN LISTS BRAKMOR_RULES_COMMON_HEADERS)
+  list(APPEND rules_headers common/${header})
+endforeach()
+foreach(header IN LISTS rules_headers)
+  string(MAKE_C_IDENTIFIER ${header} check_name)
+  set(check_file ${CMAKE_BINARY_DIR}/rules_header_checks/${check_name}.cpp)
+  file(CONFIGURE OUTPUT ${check_file} CONTENT "#include \"${header}\"\n")
+  list(APPEND rules_header_checks ${check_file})
+endforeach()
+add_library(brakmor_rules_header_checks OBJECT ${rules_header_checks})
+target_include_directories(brakmor_rules_header_checks PRIVATE ${PROJECT_SOURCE_DIR}/src)

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "common/canvas.h"
+#include "fighter/tick_events.h"
+#include "fighter_drawing/gallery.h"
+
+namespace brakmor {
+
+class Fighter;
+
+// A fighter's own copy of its gallery's health bar: each frame re-stretches the fighter's bar, never the
+// gallery's.
+std::shared_ptr<const Picture> fresh_health_bar(const Gallery& gallery);
+
+// Draws a fighter as it stands: its frame, its health bar (stretching last frame's `health_bar`) and,
+// for a kind with a rifle, the rifle over the frames that show it.
+void output(const Fighter& fighter, const Gallery& gallery, std::shared_ptr<const Picture>& health_bar, Canvas& screen);
+
+// Draws what a tick's strikes showed, in the order they happened: fists, bullets and hit flashes.
+void draw_shown(const TickEvents& events, const Galleries& galleries, const Picture& hit_flash, Canvas& screen);
+
+}  // namespace brakmor
