@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace brakmor;
 using namespace brakmor::online;
 
 void require(bool holds) {
