@@ -708,9 +708,13 @@ RaksSide rak_hopping() {
   return side;
 }
 
-bool shows_one_of(const Frame& grabbed, const std::vector<frames::Image>& sides) {
-  if (grabbed.width != 1200 || grabbed.height != 800) return false;
-  const frames::Image side = raks_side(grabbed);
+// Only Rak's part of the window is read: his hop lasts nine ticks, and a look at the whole window on a
+// busy machine can take longer than that.
+frames::Image raks_side_shown(XConnection& x, Window w) {
+  return as_image(grab(x, w, kRaksSide.x, kRaksSide.y, kRaksSide.w, kRaksSide.h));
+}
+
+bool shows_one_of(const frames::Image& side, const std::vector<frames::Image>& sides) {
   return std::any_of(sides.begin(), sides.end(),
                      [&](const frames::Image& f) { return frames::within_tolerance(frames::compare(f, side)); });
 }
@@ -724,10 +728,10 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
   ASSERT_EQ(focus_on(game.x(), w), w);
   const RaksSide rak = hop.get();
   ASSERT_GE(rak.hopping.size(), 4u) << "the runner's hop shows too few frames off the ground";
-  ASSERT_FALSE(shows_one_of(grab(game.x(), w), rak.hopping)) << "Rak is in the air before any tap";
+  ASSERT_FALSE(shows_one_of(raks_side_shown(game.x(), w), rak.hopping)) << "Rak is in the air before any tap";
 
   const auto rak_seen = [&](const std::vector<frames::Image>& sides) {
-    return [&] { return Look{shows_one_of(grab(game.x(), w), sides), "another picture of Rak"}; };
+    return [&] { return Look{shows_one_of(raks_side_shown(game.x(), w), sides), "another picture of Rak"}; };
   };
   int jumps = 0;
   for (int tap = 0; tap < 6; ++tap) {
@@ -735,9 +739,11 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
     const Waited standing =
         wait_until("Rak standing before tap " + std::to_string(tap + 1), kScreenWait, rak_seen(rak.standing));
     ASSERT_TRUE(standing) << standing.report;
-    game.keyboard().tap("t", std::chrono::milliseconds(30));
+    // The window is watched while xdotool still runs: starting it can take longer than the hop.
+    auto tapped = std::async(std::launch::async, [&] { game.keyboard().tap("t", std::chrono::milliseconds(30)); });
     const Waited jumped =
         wait_until("Rak in the air after tap " + std::to_string(tap + 1), kScreenWait, rak_seen(rak.hopping));
+    tapped.get();
     jumps += jumped.reached;
     if (!jumped) ADD_FAILURE() << jumped.report;
   }

@@ -129,13 +129,18 @@ Size screen_size(XConnection& x) {
 
 Frame grab(XConnection& x, Window w) {
   const Size size = window_size(x, w);
-  std::unique_ptr<XImage, ImageDeleter> image(XGetImage(x.get(), w, 0, 0, size.width, size.height, AllPlanes, ZPixmap));
+  return grab(x, w, 0, 0, size.width, size.height);
+}
+
+Frame grab(XConnection& x, Window w, int left, int top, int width, int height) {
+  std::unique_ptr<XImage, ImageDeleter> image(XGetImage(x.get(), w, left, top, static_cast<unsigned>(width),
+                                                        static_cast<unsigned>(height), AllPlanes, ZPixmap));
   if (x.sync_errors() != Success || !image) throw std::runtime_error("cannot read the window's pixels");
-  Frame frame{size.width, size.height, std::vector<std::uint32_t>(static_cast<std::size_t>(size.width) * size.height)};
-  for (int y = 0; y < size.height; ++y) {
-    for (int col = 0; col < size.width; ++col) {
+  Frame frame{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  for (int y = 0; y < height; ++y) {
+    for (int col = 0; col < width; ++col) {
       const unsigned long p = XGetPixel(image.get(), col, y);
-      frame.pixels[static_cast<std::size_t>(y) * size.width + col] =
+      frame.pixels[static_cast<std::size_t>(y) * width + col] =
           channel(p, image->red_mask) << 16 | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask);
     }
   }

@@ -38,6 +38,9 @@ Size screen_size(XConnection& x);
 
 // The window's pixels as the X server holds them.
 Frame grab(XConnection& x, Window w);
+// Only the part of them `width` x `height` from (left, top): a quicker look, for a picture that shows
+// only briefly.
+Frame grab(XConnection& x, Window w, int left, int top, int width, int height);
 
 // Gives `w` the keyboard focus (there is no window manager to do it) and returns the window that
 // holds the focus afterwards, as the server reports it.
