@@ -11,6 +11,7 @@
 
 #include "game_session.h"
 #include "runner_frames.h"
+#include "wait.h"
 #include "x_window.h"
 
 namespace brakmor::e2e {
@@ -132,9 +133,13 @@ TEST(Display, FullscreenIsKeptAcrossARestartAndABadSettingsLineOnlyCostsAWarning
     ASSERT_EQ(focus_on(first.x(), first.window()), first.window());
     first.keyboard().tap("F11", std::chrono::milliseconds(100));
     ASSERT_TRUE(wait_for_size(first, kScreen));
-    kept = first.settings_file();
+    // The window may cover the screen a moment before the game has written the settings file.
+    const Waited written = wait_until("fullscreen = on in the settings file", std::chrono::seconds(30), [&] {
+      kept = first.settings_file();
+      return Look{kept.find("fullscreen = on") != std::string::npos, kept.empty() ? "no file yet" : kept};
+    });
+    ASSERT_TRUE(written) << written.report;
   }
-  ASSERT_NE(kept.find("fullscreen = on"), std::string::npos) << kept;
   GameSession second(managed(kept + "this line is broken\n"));
   ASSERT_TRUE(wait_for_size(second, kScreen)) << "the restarted game did not cover the screen";
   const Point rest = on_screen(kRestX, kRestY, kScreen);
