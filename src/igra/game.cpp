@@ -69,18 +69,20 @@ void Game::run(const std::function<bool()>& after_tick) {
   }
 }
 
-void Game::tick() {
-  services_.frontend.wait_frame();
+void Game::prepare_tick() {
   mouse_block();
   services_.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
-  fed_seats_.reset();
+}
+
+void Game::tick() {
+  services_.frontend.wait_frame();
+  prepare_tick();
   play_tick(services_.frontend.drain());
 }
 
+// The seats' inputs stand in the tick's input as their keys held, so seats() reads them back as given.
 void Game::tick(const TickInputs& fed) {
-  mouse_block();
-  services_.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
-  fed_seats_ = fed;
+  prepare_tick();
   play_tick(held_seat_keys(fed));
 }
 
@@ -100,17 +102,9 @@ void Game::play_tick(const Input& taken) {
   services_.frontend.present();
 }
 
+void Game::rerun(const TickInputs& fed) { rerun(held_seat_keys(fed)); }
+
 void Game::rerun(const Input& taken) {
-  fed_seats_.reset();
-  rerun_tick(taken);
-}
-
-void Game::rerun(const TickInputs& fed) {
-  fed_seats_ = fed;
-  rerun_tick(held_seat_keys(fed));
-}
-
-void Game::rerun_tick(const Input& taken) {
   mouse_block();
   input = taken;
   if (input.close_requested) running = false;
@@ -121,7 +115,7 @@ void Game::rerun_tick(const Input& taken) {
   screen.clear();
 }
 
-TickInputs Game::seats() const { return fed_seats_ ? *fed_seats_ : seat_inputs(input); }
+TickInputs Game::seats() const { return seat_inputs(input); }
 
 bool Game::run_rules() {
   sound_cues.begin_tick();

@@ -135,8 +135,9 @@ class Game : private GameState {
   void mouse_block();
   // A tick after its input is taken: the rules, then the drawing pass and the present.
   void play_tick(const Input& taken);
-  void rerun_tick(const Input& taken);
-  // The seats' fight inputs this tick: as fed, else from the keys.
+  // What every tick in the window does before its input is taken: the mouse's block, the pads' mode.
+  void prepare_tick();
+  // The seats' fight inputs this tick, from its keys (fed seats stand there as their keys held).
   TickInputs seats() const;
   // One tick's rules after the drain: the sound cues and the mute key, then the current screen's rules,
   // which record what they draw; false for an unknown screen code.
@@ -202,8 +203,6 @@ class Game : private GameState {
   // frame re-stretches from the last frame's. Shared with snapshots.
   std::shared_ptr<const Picture> hit_image_;
   std::array<std::shared_ptr<const Picture>, 2> health_bars_;
-  // The seats' inputs given for this tick, if they were (an online fight's).
-  std::optional<TickInputs> fed_seats_;
   // The keys the player bound, by name, for the Controls page and the hint.
   ControlNames controls;
   // The dimming over a paused frame, made at the window's size.
