@@ -1,4 +1,5 @@
 #include "common/tick.h"
+#include "fight/fight_step.h"
 #include "fighter_drawing/fighter_drawing.h"
 #include "igra/game.h"
 
@@ -25,8 +26,6 @@ void Game::draw_fight_scene(const Picture& bg) {
 void Game::fight(const Picture& bg) {
   Fighter& me = *mycharacter_;
   Fighter& him = *hischaracter_;
-  auto in_air = [](const Fighter& f) { return f.y < f.dno; };
-  auto decided = [&] { return me.health <= 0 || him.health <= 0; };
 
   // Escape (a pad's Start), the window losing the focus against the computer, or the pad of a fighter
   // coming out stop the fight where it stands, before any rule of this tick runs.
@@ -46,38 +45,13 @@ void Game::fight(const Picture& bg) {
   // The press that paused is not taken again by the pause menu.
   if (paused) return paused_fight(bg, !stopped_now);
 
-  // Each fighter takes its seat's input once, before any rule of the tick reads it.
-  const TickInputs held = seats();
-  me.take_input(held[0]);
-  him.take_input(held[1]);
   draw_fight_scene(bg);
-  TickEvents events;
-  const bool decided_before = decided();
-  const SoundCues::Before me_before = SoundCues::before(me), him_before = SoundCues::before(him);
-  if (me.health > 0 && him.health > 0) {
-    me.moving(events);
-    him.moving(events);
-    sound_cues.moved(me_before, him_before, me, him);
-    fighting_->fighting(events);
-    sound_cues.hits_resolved(me_before, him_before, me, him);
-  } else if (in_air(me) || in_air(him)) {
-    // Settling: whoever is still in the air comes down; no hit counts any more.
-    me.moving(events);
-    him.moving(events);
-    sound_cues.moved(me_before, him_before, me, him);
-  } else {
-    sound_cues.stood_still();
-  }
+  const FightTickReport tick = step_fight({me, him, *fighting_, *camera_}, seats());
+  sound_cues.fight_tick(tick);
   // This tick's strikes lie over the fighters, in the order they were struck.
-  draw_shown(events, galleries, *hit_image_, screen);
-  camera_->apply();
+  draw_shown(tick.events, galleries, *hit_image_, screen);
 
-  if (decided()) {
-    sound_cues.fight_decided_since(decided_before);
-    me.update_frame();
-    him.update_frame();
-    for (Fighter* f : {&me, &him})
-      if (f->y == f->dno) f->move = false;
+  if (tick.decided) {
     const Fighter& winner = me.health <= 0 ? him : me;
     screen.draw(text_surface(winner.name + "  wins"), width / 2 - 100, 0);
     screen.draw(text_surface("Press space to continue"), width / 2 - 300, 600);
