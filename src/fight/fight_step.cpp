@@ -9,15 +9,15 @@ namespace brakmor {
 namespace {
 
 bool in_air(const Fighter& f) { return f.y < f.dno; }
-bool decided(const FightParts& p) { return p.me.health <= 0 || p.him.health <= 0; }
-FighterMoments moments_of(const FightParts& p) { return {moment_of(p.me), moment_of(p.him)}; }
-
-}  // namespace
-
 FighterMoment moment_of(const Fighter& f) {
   const bool on_ground = !in_air(f);
   return {&f.kind, on_ground, f.health > 0 || !on_ground, f.health, f.shot, f.inputs().attack};
 }
+
+bool decided(const FightParts& p) { return p.me.health <= 0 || p.him.health <= 0; }
+FighterMoments moments_of(const FightParts& p) { return {moment_of(p.me), moment_of(p.him)}; }
+
+}  // namespace
 
 FightTickReport step_fight(const FightParts& p, const TickInputs& inputs) {
   // Each fighter takes its seat's input once, before any rule of the tick reads it.

@@ -30,7 +30,6 @@ struct FighterMoment {
   std::optional<int> shot;
   bool attacking;  // the attack is held in the inputs the fighter goes by
 };
-FighterMoment moment_of(const Fighter& f);
 
 // Player one's fighter, then the opponent.
 using FighterMoments = std::array<FighterMoment, 2>;
