@@ -18,6 +18,8 @@
 #include "online_game/online_play.h"
 #include "online_game/online_replay.h"
 #include "platform/data_dirs.h"
+#include "platform/error_box.h"
+#include "platform/picture.h"
 #include "platform/picture_memory.h"
 #include "platform/window_frontend.h"
 #include "replay/kept_replays.h"
@@ -33,6 +35,8 @@
 namespace {
 
 constexpr int kCannotRecord = 2;
+// The title of the box that tells a player why the game stopped.
+constexpr const char* kStoppedTitle = "Brakmor stopped";
 
 // Whether the replay asked for can be written where it is to go, tried before the game starts and
 // without leaving a file behind.
@@ -156,6 +160,12 @@ int main(int argc, char** argv) {
       session->after_tick(game.state());
       return true;
     });
+  } catch (const PictureError& e) {
+    std::cerr << "brakmor: " << e.what() << '\n';
+    save();
+    // A player who started us from the desktop never sees standard error.
+    show_error_box(kStoppedTitle, e.what());
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "brakmor: " << e.what() << '\n';
     save();

@@ -14,6 +14,10 @@ constexpr enet_uint8 kUnreliableChannel = 1;
 // The session judges silence itself (0.75 s waiting, 3 s lost); ENet's own give-up comes well after.
 constexpr enet_uint32 kEnetTimeoutMinimumMs = 6000;
 constexpr enet_uint32 kEnetTimeoutMaximumMs = 10000;
+// A host's peer slots: the guest's, a guest that left and is still being let go, and two for players
+// who knock meanwhile and must be told that the session is full (a player no slot is left for hears
+// nothing at all, and reads "cannot connect").
+constexpr std::size_t kHostPeerSlots = 4;
 
 // ENet is set up once for the process and taken down with its last user.
 std::mutex library_lock;
@@ -60,8 +64,7 @@ std::unique_ptr<EnetTransport> EnetTransport::host(const std::string& bind_addre
   take_library();
   try {
     const ENetAddress address = address_of(bind_address, port);
-    // Two peer slots: the guest's, and one to tell a third player that the session is full.
-    ENetHost* host = enet_host_create(&address, 2, kChannels, 0, 0);
+    ENetHost* host = enet_host_create(&address, kHostPeerSlots, kChannels, 0, 0);
     if (host == nullptr) throw TransportError("cannot listen on UDP port " + std::to_string(port));
     return std::unique_ptr<EnetTransport>(new EnetTransport(host, true, session_full));
   } catch (...) {
@@ -164,6 +167,12 @@ void EnetTransport::disconnect() {
   enet_host_flush(host_);
   peer_ = nullptr;
   connected_ = false;
+}
+
+void EnetTransport::take_next_guest() {
+  if (!is_host_) return;
+  disconnect();
+  guest_taken_ = false;
 }
 
 void EnetTransport::drain(int ms) {

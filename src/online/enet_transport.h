@@ -28,8 +28,8 @@ class TransportError : public std::runtime_error {
 
 // The two machines' connection over ENet: channel 0 reliable and ordered for the handshake and control,
 // channel 1 unreliable for inputs. The host binds the given port and nothing else and keeps its first
-// guest; anyone connecting after that gets `session_full` and is disconnected, and nothing from any
-// address but the guest's reaches the caller. Owns the ENet host and the library's set-up.
+// guest until take_next_guest(); anyone connecting meanwhile gets `session_full` and is disconnected, and
+// nothing from any address but the guest's reaches the caller. Owns the ENet host and the library's set-up.
 class EnetTransport {
  public:
   static std::unique_ptr<EnetTransport> host(const std::string& bind_address, std::uint16_t port, Wire session_full);
@@ -46,6 +46,9 @@ class EnetTransport {
   void flush();
   // Tells the other player this side is going, then stops talking to it.
   void disconnect();
+  // A host whose guest left or was lost: the next player to connect becomes the guest (the last one,
+  // were it still there, is let go first).
+  void take_next_guest();
   // Keeps the socket serviced for a while after a disconnect, so the last words and the goodbye are
   // delivered (and resent if lost) before the process goes.
   void drain(int ms);
@@ -59,7 +62,7 @@ class EnetTransport {
   _ENetPeer* peer_ = nullptr;  // the one other player
   bool is_host_;
   bool connected_ = false;
-  bool guest_taken_ = false;  // a host keeps its first guest, and only it, for the whole session
+  bool guest_taken_ = false;  // a host keeps its guest, and only it, until take_next_guest()
   Wire session_full_;
 };
 

@@ -42,11 +42,38 @@ void OnlineMatch::finish(MatchEnd::Reason reason, std::string message) {
 
 void OnlineMatch::leave() {
   if (state_ == State::Ended) return;
+  left_here_ = true;
   // Words still held by the simulated link go out first, so the other side hears the goodbye last.
   release_link(INT64_MAX);
   transport_->send(encode(Leave{}).view(), true);
   transport_->disconnect();
   finish(MatchEnd::Reason::PeerLeft, "you left the session");
+}
+
+bool OnlineMatch::guest_gone() const {
+  return settings_.hosting && end_ &&
+         (end_->reason == MatchEnd::Reason::ConnectionLost ||
+          (end_->reason == MatchEnd::Reason::PeerLeft && !left_here_));
+}
+
+void OnlineMatch::host_again(std::int64_t now_ms) {
+  if (!guest_gone()) return;
+  transport_->take_next_guest();
+  // Words still held for the last guest are not for the next one.
+  link_ = LinkSimulator(settings_.link, settings_.link_seed);
+  state_ = State::Connecting;
+  agreement_ = Welcome{};
+  session_.reset();
+  fight_ = 0;
+  asked_rematch_ = other_asked_rematch_ = false;
+  own_pick_.reset();
+  other_pick_.reset();
+  next_pick_ms_ = 0;
+  end_.reset();
+  started_ms_ = last_heard_ms_ = now_ms;
+  next_tick_ms_ = 0;
+  connected_ = false;
+  waiting_ = false;
 }
 
 void OnlineMatch::send(const Packet& packet, bool reliable, std::int64_t now_ms) {

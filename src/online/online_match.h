@@ -51,8 +51,9 @@ struct MatchSettings {
 // current fight keys.
 //
 //   Connecting --handshake--> Ready --begin(game)--> Running --> Ended (end() says why)
-//                               ^                       |
-//                               +-- both asked rematch -+
+//       ^                       ^                       |            |
+//       |                       +-- both asked rematch -+            |
+//       +------------- host_again(), once the guest is gone ---------+
 //
 // Silence from the other side for 0.75 s shows as waiting(); for 3 s it ends the session as
 // "connection lost". A guest that cannot reach its host within 6 s ends as "cannot connect": the
@@ -95,6 +96,10 @@ class OnlineMatch {
   std::array<std::uint8_t, 2> picked_kinds() const;
   // This player leaves: the other side is told.
   void leave();
+  // A host whose guest left or was lost (guest_gone()) waits on the same port for the next guest, from
+  // Connecting, with nothing of the last guest's session kept.
+  bool guest_gone() const;
+  void host_again(std::int64_t now_ms);
   // After the end: keeps the socket alive a little so the last words reach the other side.
   void drain(int ms) { transport_->drain(ms); }
 
@@ -135,6 +140,7 @@ class OnlineMatch {
   std::int64_t last_heard_ms_;
   std::int64_t next_tick_ms_ = 0;
   bool connected_ = false;
+  bool left_here_ = false;  // this player left (the other side did not)
   bool waiting_ = false;
   std::uint64_t packets_refused_ = 0;
   std::uint64_t stalled_ticks_ = 0;

@@ -101,7 +101,9 @@ OnlinePlay::Outcome OnlinePlay::run() {
 OnlinePlay::Outcome OnlinePlay::step(std::int64_t now_ms) { return fighting_ ? fight_step(now_ms) : menu_step(now_ms); }
 
 OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
-  if (match_.state() == OnlineMatch::State::Connecting)
+  if (news_ticks_ > 0)
+    --news_ticks_;  // what became of the last guest stays up a while
+  else if (match_.state() == OnlineMatch::State::Connecting)
     game_.set_notice(setup_.hosting ? "waiting for a player to join on port " + std::to_string(match_.port())
                                     : "connecting to " + setup_.address.host,
                      1);
@@ -122,7 +124,8 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
   }
   match_.update(
       now_ms, [](std::uint32_t) { return FightInput{0}; }, false);
-  if (match_.end()) return leave_for_menu(match_.end()->message);
+  if (match_.end())
+    return match_.guest_gone() ? host_again(match_.end()->message, now_ms) : leave_for_menu(match_.end()->message);
   if (match_.state() != OnlineMatch::State::Ready) return Outcome::Going;
   if (!sized_) {
     // The rules run at the host's size on both machines; the window scales the picture to fit.
@@ -190,6 +193,7 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   match_.update(now_ms, own_keys, !fight_->ended);
   if (fight_->ended) fight_is_over();
   if (match_.end()) {
+    if (match_.guest_gone()) return host_again(match_.end()->message, now_ms);
     match_.drain(kFarewellMs);
     return leave_for_menu(match_.end()->message);
   }
@@ -219,6 +223,23 @@ void OnlinePlay::fight_is_over() {
   if (!fight_ || fight_->handed_over || fight_->played.inputs.empty()) return;
   fight_->handed_over = true;
   if (setup_.fight_over) setup_.fight_over(fight_->played);
+}
+
+// The notice is a copy: the match forgets why the last guest went once it waits for the next.
+OnlinePlay::Outcome OnlinePlay::host_again(std::string notice, std::int64_t now_ms) {
+  // A fight cut short is kept as far as both machines confirmed it, as when leaving.
+  if (fighting_) fight_is_over();
+  fighting_ = false;
+  if (setup_.output) setup_.output->held = false;
+  match_.host_again(now_ms);
+  sized_ = false;
+  told_pick_.reset();
+  game_.play_online(kHostSide);
+  game_.set_opponent(Opponent::SecondPlayer);
+  game_.go_to(kCharacterSelection);
+  game_.set_notice(std::move(notice), kNoticeTicks);
+  news_ticks_ = kNoticeTicks;
+  return Outcome::Going;
 }
 
 OnlinePlay::Outcome OnlinePlay::leave_for_menu(const std::string& notice) {

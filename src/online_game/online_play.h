@@ -62,7 +62,8 @@ struct OnlinePlaySetup {
 // An online session in the window, from the selection to the end of the session: the selection with
 // the other player's picks, the fights over rollback, the rematches, and the news the player reads
 // ("waiting for the other player", "connection lost", ...). The game is built on the window: in a fight the session
-// runs its ticks with the seats' inputs.
+// runs its ticks with the seats' inputs. A host whose guest left or was lost waits on the selection for
+// the next guest, on the same port, until its player leaves.
 class OnlinePlay {
  public:
   enum class Outcome { Going, BackToMenu, Closed };
@@ -91,6 +92,8 @@ class OnlinePlay {
   void begin_fight(std::int64_t now_ms);
   void back_to_selection();
   Outcome leave_for_menu(const std::string& notice);
+  // The host's guest left or was lost: say so, and wait on the selection for the next guest.
+  Outcome host_again(std::string notice, std::int64_t now_ms);
   bool fresh_own(Key key) const;
   // Hands the fight's confirmed ticks to fight_over, once.
   void fight_is_over();
@@ -109,6 +112,7 @@ class OnlinePlay {
   Input pending_;     // presses not yet taken by a tick
   bool waiting_shown_ = false;
   bool asked_rematch_ = false;
+  int news_ticks_ = 0;  // menu ticks left to show what became of the last guest
 };
 
 }  // namespace brakmor::online

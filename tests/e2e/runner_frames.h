@@ -14,4 +14,7 @@ std::vector<Frame> runner_frames(const std::string& script, const std::vector<lo
 // The frames `brakmor-sim --replay FILE` draws after the given ticks, in the order of `ticks`.
 std::vector<Frame> replay_frames(const std::filesystem::path& replay, const std::vector<long>& ticks);
 
+// The trace (one JSON line a tick) that `brakmor-sim --replay FILE` writes.
+std::string replay_trace(const std::filesystem::path& replay);
+
 }  // namespace brakmor::e2e

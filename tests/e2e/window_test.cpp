@@ -11,6 +11,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -668,9 +669,11 @@ TEST(Window, StaysCentredOnItsDisplayAfterEverySizeChange) {
   expect_clean_end(game);
 }
 
-// A key tapped for 30 ms, shorter than a tick, still makes its jump: each of six taps of T lifts Rak
-// off the ground. Rak hops from x 0; only his part of the window is compared (Glaid breathes on at the
-// other side), against the runner's frames of the same hop.
+// A key tapped for 30 ms, shorter than a tick, still makes its jump: each of six real taps of T lifts
+// Rak off the ground. His hop lasts nine ticks, shorter than a look at the window may take on a busy
+// machine, so what the game did is read from its own recording of the session: every tap is there as a
+// press of T, and the runner, replaying it, lifts Rak off the ground in exactly those ticks. The window
+// is watched only to space the taps: each comes once Rak stands and the hop before is surely over.
 constexpr frames::Rect kRaksSide{0, 100, 400, 600};
 
 frames::Image raks_side(const Frame& f) {
@@ -681,35 +684,18 @@ frames::Image raks_side(const Frame& f) {
   return side;
 }
 
-// Rak's side of the window as the runner draws it standing through a whole breath, and off the ground
-// after a tap of T.
-struct RaksSide {
-  std::vector<frames::Image> standing, hopping;
-};
-
-RaksSide rak_hopping() {
+// Rak's side of the window as the runner draws it standing through a whole breath.
+std::vector<frames::Image> rak_standing() {
   const std::string start = to_second_player() + "1 " + at(kStartX, kStartY) + " down\n";
-  RaksSide side;
   std::vector<long> breath;
   for (long t = 6; t < 6 + kAlikeFightTicks; ++t) breath.push_back(t);
+  std::vector<frames::Image> sides;
   for (const Frame& f : runner_frames(start + std::to_string(5 + kAlikeFightTicks) + "\n", breath))
-    side.standing.push_back(raks_side(f));
-  // The tap's own tick still shows him where he stood, and he lands before the last: only the frames
-  // that differ from standing idle show a hop.
-  std::vector<long> ticks;
-  for (long t = 6; t <= 15; ++t) ticks.push_back(t);
-  for (const Frame& f : runner_frames(start + "1 +T\n10\n", ticks)) {
-    frames::Image seen = raks_side(f);
-    const bool standing = std::any_of(side.standing.begin(), side.standing.end(), [&](const frames::Image& still) {
-      return frames::within_tolerance(frames::compare(still, seen));
-    });
-    if (!standing) side.hopping.push_back(std::move(seen));
-  }
-  return side;
+    sides.push_back(raks_side(f));
+  return sides;
 }
 
-// Only Rak's part of the window is read: his hop lasts nine ticks, and a look at the whole window on a
-// busy machine can take longer than that.
+// Only Rak's part of the window is read: a look at the whole window on a busy machine is slow.
 frames::Image raks_side_shown(XConnection& x, Window w) {
   return as_image(grab(x, w, kRaksSide.x, kRaksSide.y, kRaksSide.w, kRaksSide.h));
 }
@@ -719,38 +705,93 @@ bool shows_one_of(const frames::Image& side, const std::vector<frames::Image>& s
                      [&](const frames::Image& f) { return frames::within_tolerance(frames::compare(f, side)); });
 }
 
+// The game draws one picture a tick, so each new picture of Rak's side seen is at least one tick more.
+// The first seen may have been drawn before the tap arrived, and the tick after it may have drained
+// the window's events just before; the tick of the second surely took the tap. Nine ticks of hop follow,
+// and the landing.
+constexpr int kPicturesPastAHop = 12;
+
+Waited wait_for_new_pictures(XConnection& x, Window w, int count) {
+  frames::Image last = raks_side_shown(x, w);
+  int seen = 0;
+  return wait_until(std::to_string(count) + " new pictures of Rak's side", kScreenWait, [&] {
+    frames::Image now = raks_side_shown(x, w);
+    if (now.pixels != last.pixels) ++seen, last = std::move(now);
+    return Look{seen >= count, std::to_string(seen) + " new pictures"};
+  });
+}
+
+// The ticks (counted from 1, as the runner's trace counts them) in which a replay presses T: tapped
+// within the tick, or held where the tick before did not hold it.
+std::vector<long> jump_presses(const std::string& replay) {
+  std::vector<long> presses;
+  std::istringstream lines(replay);
+  std::string line;
+  long tick = 0;
+  bool held_before = false;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    long count = 0;
+    words >> count;
+    bool held = false, tapped = false;
+    for (std::string word; words >> word;) held = held || word == "T", tapped = tapped || word == "+T";
+    for (long nth = 0; nth < count; ++nth) {
+      ++tick;
+      if ((nth == 0 && tapped) || (held && !held_before)) presses.push_back(tick);
+      held_before = held;
+    }
+  }
+  return presses;
+}
+
+// The ticks of a runner's trace in which player one leaves the ground.
+std::vector<long> takeoffs(const std::string& trace) {
+  std::vector<long> ticks;
+  std::istringstream lines(trace);
+  bool airborne_before = false;
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json tick = nlohmann::json::parse(line);
+    const nlohmann::json& one = tick["p1"];
+    const bool airborne = !one.is_null() && one["y"].get<double>() < one["dno"].get<double>();
+    if (airborne && !airborne_before) ticks.push_back(tick["tick"].get<long>());
+    airborne_before = airborne;
+  }
+  return ticks;
+}
+
 TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
+  constexpr int kTaps = 6;
   const ExpectedFrames expected(path_to(Screen::Fight));
-  auto hop = std::async(std::launch::async, rak_hopping);
-  GameSession game;
+  auto standing = std::async(std::launch::async, rak_standing);
+  TempDir kept;
+  const std::filesystem::path replay = kept.path() / "session.replay";
+  SessionSetup setup;
+  setup.arguments = {"--record", replay.string()};
+  setup.environment["XDG_DATA_HOME"] = (kept.path() / "data").string();  // the kept replays: not the user's
+  GameSession game(setup);
   const Window w = game.window();
   ASSERT_NO_FATAL_FAILURE(go_along(game, expected, path_to(Screen::Fight)));
   ASSERT_EQ(focus_on(game.x(), w), w);
-  const RaksSide rak = hop.get();
-  ASSERT_GE(rak.hopping.size(), 4u) << "the runner's hop shows too few frames off the ground";
-  ASSERT_FALSE(shows_one_of(raks_side_shown(game.x(), w), rak.hopping)) << "Rak is in the air before any tap";
+  const std::vector<frames::Image> rak = standing.get();
 
-  const auto rak_seen = [&](const std::vector<frames::Image>& sides) {
-    return [&] { return Look{shows_one_of(raks_side_shown(game.x(), w), sides), "another picture of Rak"}; };
-  };
-  int jumps = 0;
-  for (int tap = 0; tap < 6; ++tap) {
-    // A tap while he is still in the air makes no jump: each waits until he is seen standing.
-    const Waited standing =
-        wait_until("Rak standing before tap " + std::to_string(tap + 1), kScreenWait, rak_seen(rak.standing));
-    ASSERT_TRUE(standing) << standing.report;
-    // The window is watched while xdotool still runs: starting it can take longer than the hop.
-    auto tapped = std::async(std::launch::async, [&] { game.keyboard().tap("t", std::chrono::milliseconds(30)); });
-    const Waited jumped =
-        wait_until("Rak in the air after tap " + std::to_string(tap + 1), kScreenWait, rak_seen(rak.hopping));
-    tapped.get();
-    jumps += jumped.reached;
-    if (!jumped) ADD_FAILURE() << jumped.report;
+  for (int tap = 0; tap < kTaps; ++tap) {
+    // A tap while he is in the air makes no jump.
+    const Waited stands = wait_until("Rak standing before tap " + std::to_string(tap + 1), kScreenWait, [&] {
+      return Look{shows_one_of(raks_side_shown(game.x(), w), rak), "another picture of Rak"};
+    });
+    ASSERT_TRUE(stands) << stands.report;
+    game.keyboard().tap("t", std::chrono::milliseconds(30));
+    const Waited past = wait_for_new_pictures(game.x(), w, kPicturesPastAHop);
+    ASSERT_TRUE(past) << past.report;
   }
-  EXPECT_EQ(jumps, 6);
-
   request_close(game.x(), w);
-  expect_clean_end(game);
+  ASSERT_NO_FATAL_FAILURE(expect_clean_end(game));
+
+  const std::string recorded = read_file(replay);
+  const std::vector<long> presses = jump_presses(recorded);
+  EXPECT_EQ(presses.size(), std::size_t{kTaps}) << recorded;
+  EXPECT_EQ(takeoffs(replay_trace(replay)), presses) << recorded;
 }
 
 // The menus by the real keyboard alone, the pointer resting over no control: Return begins, Down twice

@@ -160,13 +160,14 @@ TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave)
   EXPECT_EQ(guest.game->state().current, kCharacterSelection);
   EXPECT_FALSE(host.game->online_ready());
 
-  // Escape on the guest: it leaves for the main menu, and the host is told.
+  // Escape on the guest: it leaves for the main menu, and the host is told, on the selection where it
+  // waits for the next guest.
   press(guest, host, Key::Escape);
   EXPECT_EQ(guest.outcome, OnlinePlay::Outcome::BackToMenu);
   EXPECT_EQ(guest.game->state().current, kMainMenu);
-  ASSERT_TRUE(steps_until(host, guest, [&] { return host.outcome != OnlinePlay::Outcome::Going; }));
-  EXPECT_EQ(host.outcome, OnlinePlay::Outcome::BackToMenu);
-  EXPECT_EQ(host.game->state().current, kMainMenu);
+  ASSERT_TRUE(steps_until(host, guest, [&] { return host.play->match().state() == OnlineMatch::State::Connecting; }));
+  EXPECT_EQ(host.outcome, OnlinePlay::Outcome::Going);
+  EXPECT_EQ(host.game->state().current, kCharacterSelection);
   host.frontend.canvas.draws.clear();
   host.game->tick();
   EXPECT_TRUE(host.drew("the other player left"));
@@ -182,6 +183,65 @@ void start_both(Side& host, Side& guest, const std::function<void(Side&, Side&, 
   }
   ASSERT_TRUE(until([&] { return host.play->in_fight() && guest.play->in_fight(); }, 8000));
 }
+
+// How a guest goes: Escape (the host is told), or silence (it stops answering, as a machine that went
+// away would).
+enum class GuestGoes { Leaves, FallsSilent };
+
+class HostingAgain : public OnlinePlayTest, public testing::WithParamInterface<GuestGoes> {};
+
+// A host whose guest is gone says what became of it and waits on the same port: the next guest's fight
+// starts there.
+TEST_P(HostingAgain, AfterItsGuestIsGoneTheHostTakesTheNextOnTheSamePort) {
+  Side host(*galleries_, true, 0);
+  const std::uint16_t port = host.play->match().port();
+  auto first = std::make_unique<Side>(*galleries_, false, port);
+  ASSERT_TRUE(steps_until(host, *first, [&] {
+    return host.play->match().state() == OnlineMatch::State::Ready &&
+           first->play->match().state() == OnlineMatch::State::Ready;
+  }));
+
+  std::string news;
+  if (GetParam() == GuestGoes::Leaves) {
+    press(*first, host, Key::Escape);
+    news = "the other player left";
+  } else {
+    news = "connection lost";
+  }
+  // Only the host is stepped now: a guest that left is done, a silent one never answers again.
+  bool told = false;
+  const std::int64_t until = clock_ms() + 3 * OnlineMatch::kLostAfterMs;
+  while (clock_ms() < until && host.play->match().state() != OnlineMatch::State::Connecting) {
+    host.step();
+    told = told || host.drew(news);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(host.play->match().state(), OnlineMatch::State::Connecting) << "the host never waited again";
+  EXPECT_EQ(host.outcome, OnlinePlay::Outcome::Going);
+  EXPECT_EQ(host.game->state().current, kCharacterSelection);
+  host.step();
+  EXPECT_TRUE(told || host.drew(news)) << "the host never said " << news;
+  first.reset();  // a silent guest goes for good only now (its goodbye comes to a host that moved on)
+
+  Side second(*galleries_, false, port);
+  ASSERT_TRUE(steps_until(host, second, [&] {
+    return host.play->match().state() == OnlineMatch::State::Ready &&
+           second.play->match().state() == OnlineMatch::State::Ready;
+  }));
+  EXPECT_EQ(host.play->match().port(), port);
+  ASSERT_NO_FATAL_FAILURE(start_both(host, second, press, [&](std::function<bool()> done, int limit_ms) {
+    return steps_until(host, second, done, limit_ms);
+  }));
+  for (Side* s : {&host, &second}) {
+    EXPECT_EQ(s->game->state().current, kFightScreen);
+    EXPECT_EQ(s->game->mycharacter()->name, "Rak");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guests, HostingAgain, testing::Values(GuestGoes::Leaves, GuestGoes::FallsSilent),
+                         [](const testing::TestParamInfo<GuestGoes>& info) {
+                           return info.param == GuestGoes::Leaves ? std::string("Leaves") : std::string("FallsSilent");
+                         });
 
 // Over a bad link (delay, jitter, loss and duplicates both ways) a fight and its rematch are the same
 // fights on both machines: the same healths at the end and the same replays, one per fight.

@@ -23,8 +23,18 @@ namespace fs = std::filesystem;
 
 // Both players close in for `approach` ticks, then strike until one falls: the host's keys, then the
 // guest's, each as its own player's keys. How far to walk depends on the pairing and the arena's size.
-std::string host_script(int approach) { return std::to_string(approach) + " H\n600 X\n"; }
-std::string guest_script(int approach) { return std::to_string(approach) + " F\n600 X\n"; }
+// A lead of idle ticks first keeps the fight going for a known while, whatever the machine's pace: the
+// runners never play a tick before its time.
+std::string idle_lead(int ticks) { return ticks > 0 ? std::to_string(ticks) + "\n" : ""; }
+std::string host_script(int approach, int lead = 0) {
+  return idle_lead(lead) + std::to_string(approach) + " H\n600 X\n";
+}
+std::string guest_script(int approach, int lead = 0) {
+  return idle_lead(lead) + std::to_string(approach) + " F\n600 X\n";
+}
+// The runners' tick in these tests, and the ticks in a while of it.
+constexpr auto kTestTick = 10ms;
+int ticks_in(std::chrono::milliseconds span) { return static_cast<int>(span / kTestTick); }
 // Rak against Glaid in the standard arena, the host's choice when it names none.
 constexpr int kStandardApproach = 15;
 // Nobody presses anything for a long while.
@@ -43,7 +53,7 @@ fs::path write_file(const fs::path& file, const std::string& text) {
 }
 
 std::vector<std::string> sim_args(std::vector<std::string> extra) {
-  std::vector<std::string> args = {BRAKMOR_SIM, "--tick-ms", "10"};
+  std::vector<std::string> args = {BRAKMOR_SIM, "--tick-ms", std::to_string(kTestTick.count())};
   args.insert(args.end(), extra.begin(), extra.end());
   return args;
 }
@@ -66,6 +76,10 @@ std::unique_ptr<PeerProcess> start_guest(const TempFolder& dir, const std::strin
   extra.insert(extra.begin(), {"--join", "127.0.0.1:" + port});
   return std::make_unique<PeerProcess>(sim_args(extra), dir.path(), name);
 }
+
+// Whether the trace written so far shows a side at 0 health. A side writes a tick only once both
+// machines confirmed it, and its fight ends only after its decision is written.
+bool decided_yet(const fs::path& trace) { return read_file(trace).find("\"health\":0") != std::string::npos; }
 
 // True once the file holds at least one line, within the limit: the fight has begun.
 bool wait_for_line(const fs::path& file, std::chrono::milliseconds limit) {
@@ -109,11 +123,11 @@ struct StandardFight {
   fs::path guest_file;
 };
 
-// The guest joins only once the host has said its port.
-StandardFight start_standard_fight(const TempFolder& dir) {
+// The guest joins only once the host has said its port. Both stand still for `lead` before they close in.
+StandardFight start_standard_fight(const TempFolder& dir, std::chrono::milliseconds lead) {
   StandardFight fight;
-  const fs::path host_file = write_file(dir.path() / "host.script", host_script(kStandardApproach));
-  fight.guest_file = write_file(dir.path() / "guest.script", guest_script(kStandardApproach));
+  const fs::path host_file = write_file(dir.path() / "host.script", host_script(kStandardApproach, ticks_in(lead)));
+  fight.guest_file = write_file(dir.path() / "guest.script", guest_script(kStandardApproach, ticks_in(lead)));
   std::vector<std::string> host_args = writing(dir.path(), "host");
   host_args.push_back(host_file.string());
   std::vector<std::string> guest_args = writing(dir.path(), "guest");
@@ -125,8 +139,8 @@ StandardFight start_standard_fight(const TempFolder& dir) {
 
 // Both sides end the fight well, having written the same decided fight.
 void expect_the_fight_to_end_well(StandardFight& fight, const fs::path& dir) {
-  const auto host_end = fight.host.process->wait(30s);
-  const auto guest_end = fight.guest->wait(30s);
+  const auto host_end = fight.host.process->wait(60s);
+  const auto guest_end = fight.guest->wait(60s);
   ASSERT_EQ(host_end.status, 0) << host_end.describe();
   ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
   expect_one_fight(dir);
@@ -251,13 +265,18 @@ TEST(OnlineRunnerFaults, AWrongVersionIsRefusedOnBothSides) {
   EXPECT_EQ(guest_end.err, std::string("brakmor-sim: the other player runs Brakmor ") + BRAKMOR_VERSION + "\n");
 }
 
+// The third player knocks during the fight: its whole run (reading the pictures, then the handshake) is
+// given a while that the fight outlasts. The short fight alone is over within two seconds, sooner than a
+// busy machine starts a runner: a host that has gone cannot refuse anyone.
 TEST(OnlineRunnerFaults, AThirdPlayerIsRefusedAndTheFightGoesOn) {
+  constexpr auto kThirdWithin = 15s;
   TempFolder dir;
-  StandardFight fight = start_standard_fight(dir);
+  StandardFight fight = start_standard_fight(dir, kThirdWithin + 5s);
   ASSERT_FALSE(fight.host.port.empty());
   ASSERT_TRUE(wait_for_line(dir.path() / "host.trace", 10s));
   auto third = start_guest(dir, fight.host.port, {fight.guest_file.string()}, "third");
-  const auto third_end = third->wait(10s);
+  const auto third_end = third->wait(kThirdWithin);
+  EXPECT_FALSE(decided_yet(dir.path() / "host.trace")) << "the fight was over before the third player was done";
   EXPECT_EQ(third_end.status, 3) << third_end.describe();
   EXPECT_EQ(third_end.err, "brakmor-sim: the session already has two players\n");
   expect_the_fight_to_end_well(fight, dir.path());
@@ -267,7 +286,8 @@ TEST(OnlineRunnerFaults, AThirdPlayerIsRefusedAndTheFightGoesOn) {
 // both channels, all through a fight: the host neither crashes nor lets any of it touch the fight.
 TEST(OnlineRunnerFaults, JunkFromStrangersNeitherCrashesTheHostNorChangesTheFight) {
   TempFolder dir;
-  StandardFight fight = start_standard_fight(dir);
+  // The junk flies for a second and a half: the fight outlasts it by far.
+  StandardFight fight = start_standard_fight(dir, 10s);
   ASSERT_FALSE(fight.host.port.empty());
   ASSERT_TRUE(wait_for_line(dir.path() / "host.trace", 10s));
 
@@ -306,6 +326,7 @@ TEST(OnlineRunnerFaults, JunkFromStrangersNeitherCrashesTheHostNorChangesTheFigh
   enet_host_destroy(stranger);
   enet_deinitialize();
   close(raw);
+  EXPECT_FALSE(decided_yet(dir.path() / "host.trace")) << "the fight was over before the junk was";
 
   expect_the_fight_to_end_well(fight, dir.path());
 }
