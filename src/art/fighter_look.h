@@ -34,8 +34,17 @@ struct FighterArt {
   const FighterKind* kind;  // where its strikes land and which frames the game shows when
   GalleryLayout layout;
   Look look;
+  // The kind's second gallery is drawn in these instead of look.palette, so that a fighter meeting its
+  // own kind is told apart from it.
+  Palette second_palette;
   std::map<Pose, std::vector<Key>> poses;
 };
+
+// The same kind, to be drawn in its second colours.
+inline FighterArt in_second_colours(FighterArt art) {
+  art.look.palette = art.second_palette;
+  return art;
+}
 
 FighterArt rak_art();
 FighterArt glaid_art();

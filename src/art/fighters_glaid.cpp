@@ -21,7 +21,7 @@ Point grip_for_muzzle(Point muzzle, double tilt) {
 // taken from a kneel with the rifle level at hip height (the game lays its rifle picture over
 // those two frames), in the air the rifle points down and forward.
 FighterArt glaid_art() {
-  FighterArt art{&Glaid, GalleryGlaid, {}, {}};
+  FighterArt art{&Glaid, GalleryGlaid, {}, {}, {}};
   art.look.build = {.head_r = 25,
                     .neck = 8,
                     .torso = 110,
@@ -52,6 +52,15 @@ FighterArt glaid_art() {
                       .hair = {0.32, 0.2, 0.14},
                       .eye = {0.1, 0.8, 0.95},
                       .outline = {0.05, 0.07, 0.08}};
+  // Crimson and gold where the first is teal and brown.
+  art.second_palette = {.skin = {0.86, 0.66, 0.5},
+                        .top = {0.68, 0.1, 0.2},
+                        .trim = {0.92, 0.78, 0.22},
+                        .legs = {0.12, 0.12, 0.14},
+                        .boots = {0.45, 0.3, 0.15},
+                        .hair = {0.9, 0.88, 0.82},
+                        .eye = {1.0, 0.35, 0.1},
+                        .outline = {0.08, 0.03, 0.04}};
   art.look.kit = Kit::Rifle;
   constexpr Hold H = Hold::Hands;
   const Point overlay = rifle_overlay(Glaid);

@@ -7,7 +7,7 @@ namespace brakmor::art {
 
 // Rak: a tall armoured brawler with a crayfish pincer on his lead arm, the longest reach of all.
 FighterArt rak_art() {
-  FighterArt art{&Rak, GalleryRak, {}, {}};
+  FighterArt art{&Rak, GalleryRak, {}, {}, {}};
   art.look.build = {.head_r = 25,
                     .neck = 8,
                     .torso = 112,
@@ -38,6 +38,15 @@ FighterArt rak_art() {
                       .hair = {0.2, 0.1, 0.05},
                       .eye = {1.0, 0.75, 0.1},
                       .outline = {0.08, 0.04, 0.05}};
+  // Steel blue and white where the first is red and orange.
+  art.second_palette = {.skin = {0.93, 0.72, 0.58},
+                        .top = {0.12, 0.34, 0.78},
+                        .trim = {0.9, 0.92, 0.95},
+                        .legs = {0.3, 0.3, 0.32},
+                        .boots = {0.08, 0.12, 0.32},
+                        .hair = {0.85, 0.78, 0.55},
+                        .eye = {0.3, 1.0, 0.5},
+                        .outline = {0.03, 0.05, 0.1}};
   art.look.kit = Kit::Claw;
   // The game shows a held ground attack's frames on its strike ticks in every order, so the pincer stays
   // out at the strike point and snaps shut and open while the body drives in behind it.

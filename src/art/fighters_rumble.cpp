@@ -23,7 +23,7 @@ constexpr double FirstJumpLift = 28;
 
 // Rumble: short, wide and quick, a bare-knuckle boxer with wrapped fists and a bouncing guard.
 FighterArt rumble_art() {
-  FighterArt art{&Rumble, GaleryRumble, {}, {}};
+  FighterArt art{&Rumble, GaleryRumble, {}, {}, {}};
   art.look.build = {.head_r = 26,
                     .neck = 5,
                     .torso = 92,
@@ -54,6 +54,15 @@ FighterArt rumble_art() {
                       .hair = {0.32, 0.2, 0.11},
                       .eye = {0.15, 0.1, 0.05},
                       .outline = {0.06, 0.04, 0.06}};
+  // Green and yellow where the first is purple, red and blue.
+  art.second_palette = {.skin = {0.72, 0.5, 0.36},
+                        .top = {0.16, 0.55, 0.22},
+                        .trim = {0.98, 0.82, 0.1},
+                        .legs = {0.42, 0.32, 0.2},
+                        .boots = {0.1, 0.1, 0.1},
+                        .hair = {0.08, 0.06, 0.05},
+                        .eye = {0.15, 0.1, 0.05},
+                        .outline = {0.04, 0.06, 0.03}};
   art.look.kit = Kit::Fists;
   // Facing left his strikes land 20 px beyond his mirrored frame, so every fist that strikes reaches the
   // frame's front column itself: the knuckles pass it by a hair and touch the edge the game mirrors to the

@@ -7,6 +7,7 @@
 #include "art/frame_plan.h"
 #include "art/ico_writer.h"
 #include "art/parallel.h"
+#include "data/game_files.h"
 
 namespace brakmor::art {
 
@@ -26,8 +27,7 @@ void write_flat(const FlatPicture& p, const fs::path& dir) {
     c.save_png(out.string());
 }
 
-void write_kind(const FighterArt& art, const fs::path& dir) {
-  const fs::path folder = dir / std::string(art.layout.folder);
+void write_kind(const FighterArt& art, const fs::path& folder) {
   fs::create_directories(folder);
   for (const PlannedBlock& b : plan_blocks(art.layout))
     for (int i = 0; i < b.length; ++i)
@@ -45,7 +45,11 @@ void write_all_pictures(const std::string& dir) {
   jobs.push_back([&] {
     for (size_t i = 1; i < flat.size(); ++i) write_flat(flat[i], root);
   });
-  for (const auto& art : fighter_kinds()) jobs.push_back([&root, art] { write_kind(art, root); });
+  // Each kind twice: in its own colours, and in its second colours for the second of two alike.
+  for (const auto& art : fighter_kinds()) {
+    jobs.push_back([&root, art] { write_kind(art, root / std::string(art.layout.folder)); });
+    jobs.push_back([&root, art] { write_kind(in_second_colours(art), root / second_colours_folder(art.layout)); });
+  }
   run_in_parallel(jobs);
 }
 

@@ -6,7 +6,8 @@ namespace brakmor {
 
 class Fighter;
 
-// Scrolls the arena when player one walks against a window edge, carrying the opponent along.
+// Scrolls the arena when player one walks against a window edge, carrying the opponent along. A second
+// player's fighter is never carried out of the window: then the arena stays and player one meets the edge.
 class Camera : public CameraState {
  public:
   Camera(Fighter& f1, Fighter& f2, int width);
@@ -16,6 +17,10 @@ class Camera : public CameraState {
   Fighter& f1;
   Fighter& f2;
   int width;
+
+ private:
+  // Whether shifting the opponent by `shift` leaves all of a second player's frame inside the window.
+  bool keeps_opponent_in_view(int shift) const;
 };
 
 }  // namespace brakmor

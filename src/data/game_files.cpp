@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "roster/roster.h"
@@ -39,22 +40,30 @@ const std::vector<KindFiles>& fighter_kind_files() {
   return kinds;
 }
 
-std::vector<GameFile> gallery_files(const KindFiles& kind) {
-  const GalleryLayout& layout = kind.layout;
-  const std::string folder = std::string(layout.folder) + "/";
+std::string second_colours_folder(const GalleryLayout& layout) { return std::string(layout.folder) + "_alt"; }
+
+std::vector<GameFile> frame_files(const GalleryLayout& layout, const std::string& folder) {
   std::vector<GameFile> files;
   int index = 0;
   for (const PoseBlock& block : layout.blocks) {
     for (int k = 0; k < block.length; ++k)
-      files.push_back({folder + std::to_string(index + k + 1) + ".png", layout.frame_width, layout.frame_height, true});
+      files.push_back(
+          {folder + "/" + std::to_string(index + k + 1) + ".png", layout.frame_width, layout.frame_height, true});
     index += 2 * block.length;
   }
+  return files;
+}
+
+std::vector<GameFile> gallery_files(const KindFiles& kind) {
+  const GalleryLayout& layout = kind.layout;
+  std::vector<GameFile> files = frame_files(layout, std::string(layout.folder));
   files.push_back({"punch.png", kPunchSize, kPunchSize, false});
   files.push_back({"health.png", kHealthWidth, kHealthHeight, false});
   if (kind.with_rifle_and_bullet) {
     files.push_back({"rifle.png", kRifleWidth, kRifleHeight, true});
     files.push_back({"bullet.png", kBulletWidth, kBulletHeight, true});
   }
+  std::ranges::copy(frame_files(layout, second_colours_folder(layout)), std::back_inserter(files));
   return files;
 }
 

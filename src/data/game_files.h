@@ -24,9 +24,16 @@ struct KindFiles {
 // The roster's kinds in the order their galleries are read in (Rak, Glaid, Rumble).
 const std::vector<KindFiles>& fighter_kind_files();
 
-// The files one gallery reads, in its order: the right-facing frames block by block (files are
-// numbered by frame index + 1; the left-facing blocks are mirrored, so their numbers are never read),
-// then punch.png and health.png, then rifle.png and bullet.png for the kind that shoots.
+// The folder under sprites/ holding a kind's frames in its second colours, worn by the second fighter of
+// a match between two fighters of that kind: the kind's folder with "_alt".
+std::string second_colours_folder(const GalleryLayout& layout);
+
+// The right-facing frames of a kind, block by block, under `folder`: files are numbered by frame index + 1;
+// the left-facing blocks are mirrored, so their numbers are never read.
+std::vector<GameFile> frame_files(const GalleryLayout& layout, const std::string& folder);
+
+// The files one gallery reads, in its order: its frames, then punch.png and health.png, then rifle.png
+// and bullet.png for the kind that shoots, then the frames again in the second colours.
 std::vector<GameFile> gallery_files(const KindFiles& kind);
 
 // The backgrounds and interface pictures the screens read, in their order.

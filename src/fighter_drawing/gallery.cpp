@@ -21,15 +21,22 @@ std::vector<PictureRequest> gallery_requests(const KindFiles& kind, const std::s
   return requests;
 }
 
-// Lays the pictures read from gallery_requests() out as the gallery, mirroring each left-facing block.
+// Lays a kind's right-facing frames out as its frame list, mirroring each left-facing block.
+std::vector<Picture> frame_list(const GalleryLayout& layout, std::vector<Picture>::iterator& read) {
+  std::vector<Picture> frames;
+  frames.reserve(layout.frame_count());
+  for (const PoseBlock& block : layout.blocks) {
+    const int first = static_cast<int>(frames.size());
+    for (int k = 0; k < block.length; ++k) frames.push_back(std::move(*read++));
+    for (int k = 0; k < block.length; ++k) frames.push_back(mirrored(frames[first + k]));
+  }
+  return frames;
+}
+
+// Lays the pictures read from gallery_requests() out as the gallery.
 Gallery assemble(const GalleryLayout& layout, std::vector<Picture>::iterator read, bool with_rifle_and_bullet) {
   Gallery gallery;
-  gallery.frames.reserve(layout.frame_count());
-  for (const PoseBlock& block : layout.blocks) {
-    const int first = static_cast<int>(gallery.frames.size());
-    for (int k = 0; k < block.length; ++k) gallery.frames.push_back(std::move(*read++));
-    for (int k = 0; k < block.length; ++k) gallery.frames.push_back(mirrored(gallery.frames[first + k]));
-  }
+  gallery.frames = frame_list(layout, read);
   gallery.punch_image = std::move(*read++);
   gallery.health_image = std::move(*read++);
   if (with_rifle_and_bullet) {
@@ -38,6 +45,7 @@ Gallery assemble(const GalleryLayout& layout, std::vector<Picture>::iterator rea
     gallery.bullet_image = std::move(*read++);
     gallery.bullet_image_mirror = mirrored(gallery.bullet_image);
   }
+  gallery.second_frames = frame_list(layout, read);
   return gallery;
 }
 
@@ -87,5 +95,9 @@ auto& gallery_for(G& galleries, int roster_index) {
 Gallery& Galleries::at(int roster_index) { return gallery_for(*this, roster_index); }
 const Gallery& Galleries::at(int roster_index) const { return gallery_for(*this, roster_index); }
 const Gallery& Galleries::of(const FighterKind& kind) const { return at(roster_index(kind)); }
+
+Colours opponent_colours(const FighterKind& player_one, const FighterKind& opponent) {
+  return &player_one == &opponent ? Colours::Second : Colours::First;
+}
 
 }  // namespace brakmor

@@ -21,9 +21,10 @@ std::shared_ptr<const Picture> fresh_health_bar(const Gallery& gallery) {
       stretched(gallery.health_image, gallery.health_image.width(), gallery.health_image.height()));
 }
 
-void output(const Fighter& f, const Gallery& gallery, std::shared_ptr<const Picture>& health_bar, Canvas& screen) {
+void output(const Fighter& f, const Gallery& gallery, std::shared_ptr<const Picture>& health_bar, Canvas& screen,
+            Colours colours) {
   const int top = static_cast<int>(std::floor(f.y));
-  screen.draw(gallery.frames.at(f.frame), f.x, top);
+  screen.draw(gallery.frames_in(colours).at(f.frame), f.x, top);
 
   // Each frame stretches last frame's bar, never the gallery's.
   const bool player_one = f.control == Control::PlayerOne;

@@ -10,6 +10,13 @@ namespace {
 // The controls show faintly over the first three seconds of a fight.
 constexpr int kHintTicks = 3 * kTicksPerSecond;
 constexpr int kFaintHint = 110;
+// Under the winner's name in a match of one kind against itself, the smaller line naming the winning side.
+constexpr TextStyle kSideStyle{30, 255, 255, 255};
+
+const char* side_of(const Fighter& f) {
+  if (f.control == Control::PlayerOne) return "player one";
+  return f.is_sec_player() ? "second player" : "computer";
+}
 
 }  // namespace
 
@@ -19,7 +26,7 @@ void Game::draw_fight_scene(const Picture& bg) {
   // The fighters show where they stood at the end of the last tick; this tick's strikes lie over them.
   draw_background(bg, camera_->bg_x);
   output(me, galleries.of(me.kind), health_bars_[0], screen);
-  output(him, galleries.of(him.kind), health_bars_[1], screen);
+  output(him, galleries.of(him.kind), health_bars_[1], screen, opponent_colours(me.kind, him.kind));
   screen.draw(pictures_.down_line, me.right ? me.x : me.x + 100, 700);
 }
 
@@ -53,7 +60,9 @@ void Game::fight(const Picture& bg) {
 
   if (tick.decided) {
     const Fighter& winner = me.health <= 0 ? him : me;
-    screen.draw(text_surface(winner.name + "  wins"), width / 2 - 100, 0);
+    const Picture& wins = text_surface(winner.name + "  wins");
+    screen.draw(wins, width / 2 - 100, 0);
+    if (&me.kind == &him.kind) screen.draw(text_.render(side_of(winner), kSideStyle), width / 2 - 100, wins.height());
     screen.draw(text_surface("Press space to continue"), width / 2 - 300, 600);
     // Return (a pad's A) leaves as Space does, on a fresh press.
     if (input.down(Key::Space) || fresh(Key::Return)) current = kMainMenu;

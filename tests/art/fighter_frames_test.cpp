@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "art/fighter_look.h"
@@ -146,6 +148,50 @@ TEST(FighterFrames, GlaidHoldsTheGamesRifleOverlayInBothHandsAndDrawsNoRifleOfIt
     const SurfacePtr pic = load_argb(frame_file(glaid, number));
     ASSERT_TRUE(pic);
     EXPECT_LT(rightmost_opaque(pic.get(), 300, 312), 330) << "the barrel would be doubled under the game's rifle";
+  }
+}
+
+// The second colours: KIND_alt/ holds a file for every file of KIND/, of the same size and outline,
+// in clearly other colours.
+TEST(FighterFrames, TheSecondColoursHaveEveryFrameAtItsSizeInAnotherPalette) {
+  namespace fs = std::filesystem;
+  for (const FighterArt& art : kinds()) {
+    const std::string kind(art.layout.folder);
+    SCOPED_TRACE(kind);
+    const fs::path first = generated_dir() / kind, second = generated_dir() / (kind + "_alt");
+    std::vector<std::string> names, second_names;
+    for (const auto& e : fs::directory_iterator(first)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(second)) second_names.push_back(e.path().filename().string());
+    std::ranges::sort(names);
+    std::ranges::sort(second_names);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(second_names, names);
+    double colour_distance = 0;
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      const SurfacePtr a = load_argb(first / name), b = load_argb(second / name);
+      ASSERT_TRUE(a && b);
+      ASSERT_EQ(b->w, a->w);
+      ASSERT_EQ(b->h, a->h);
+      ASSERT_EQ(a->w, art.layout.frame_width);
+      ASSERT_EQ(a->h, art.layout.frame_height);
+      int same_outline = 0, opaque = 0;
+      double sum = 0;
+      for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+          const uint32_t pa = pixel(a.get(), x, y), pb = pixel(b.get(), x, y);
+          if (alpha(pa) == 0 && alpha(pb) == 0) continue;
+          ++opaque;
+          same_outline += alpha(pa) == alpha(pb);
+          for (int shift : {0, 8, 16}) sum += std::abs(int(pa >> shift & 0xFF) - int(pb >> shift & 0xFF));
+        }
+      // The same figure: where either is drawn, both are, to the same cover.
+      EXPECT_EQ(same_outline, opaque);
+      colour_distance += sum / std::max(opaque, 1) / 3;
+    }
+    // On average over the frames each channel of a drawn pixel differs by this much (the skin stays the
+    // same; Rumble shows the most of it, at 22).
+    EXPECT_GT(colour_distance / names.size(), 15.0);
   }
 }
 

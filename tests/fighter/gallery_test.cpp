@@ -78,6 +78,9 @@ bool is_mirror(const Picture& mirror, const Picture& source) {
   return true;
 }
 
+// The second colours' files carry their number this much higher in red, to tell them from the first's.
+constexpr int kSecondColoursMark = 100;
+
 // A sprites folder holding only the files a complete game needs: no file on a left-facing number.
 class SpritesFolder : public ::testing::Test {
  protected:
@@ -87,8 +90,11 @@ class SpritesFolder : public ::testing::Test {
     dir = pattern;
     for (const KindFiles& kind : kinds())
       for (const Block& block : kind.right_blocks)
-        for (int number = block.first + 1; number <= block.first + block.length; ++number)
-          write_png(dir / kind.layout.folder / (std::to_string(number) + ".png"), number);
+        for (int number = block.first + 1; number <= block.first + block.length; ++number) {
+          const std::string file = std::to_string(number) + ".png";
+          write_png(dir / kind.layout.folder / file, number);
+          write_png(dir / (std::string(kind.layout.folder) + "_alt") / file, number + kSecondColoursMark);
+        }
     write_png(dir / "punch.png", 200);
     write_png(dir / "health.png", 201, 10, 3);
     write_png(dir / "rifle.png", 202, 9, 2);
@@ -106,19 +112,24 @@ TEST_F(SpritesFolder, EachKindReadsItsRightFacingFilesAndMirrorsThemIntoTheLeftF
   for (const KindFiles& kind : kinds()) {
     SCOPED_TRACE(std::string(kind.layout.folder));
     const Gallery gallery = load_gallery(kind.layout, dir.string(), kind.with_rifle_and_bullet);
-    ASSERT_EQ(int(gallery.frames.size()), kind.frame_count);
-    for (const Block& block : kind.right_blocks) {
-      for (int k = 0; k < block.length; ++k) {
-        const Picture& right = gallery.frames[block.first + k];
-        const Picture& left = gallery.frames[block.first + block.length + k];
-        SCOPED_TRACE("frame " + std::to_string(block.first + k));
-        // The odd-sized file fills exactly the kind's frame, stretched without keeping proportions.
-        EXPECT_EQ(right.width(), kind.layout.frame_width);
-        EXPECT_EQ(right.height(), kind.layout.frame_height);
-        EXPECT_EQ(red(right.pixel(0, 0)), block.first + k + 1);
-        EXPECT_EQ(red(right.pixel(right.width() - 1, right.height() / 2)), block.first + k + 1);
-        EXPECT_NE(right.pixel(0, 0), right.pixel(right.width() - 1, 0));
-        EXPECT_TRUE(is_mirror(left, right));
+    // The second colours come from KIND_alt/, laid out frame for frame as the first.
+    for (const Colours colours : {Colours::First, Colours::Second}) {
+      const std::vector<Picture>& frames = gallery.frames_in(colours);
+      const int mark = colours == Colours::Second ? kSecondColoursMark : 0;
+      ASSERT_EQ(int(frames.size()), kind.frame_count);
+      for (const Block& block : kind.right_blocks) {
+        for (int k = 0; k < block.length; ++k) {
+          const Picture& right = frames[block.first + k];
+          const Picture& left = frames[block.first + block.length + k];
+          SCOPED_TRACE("frame " + std::to_string(block.first + k) + (mark ? " in the second colours" : ""));
+          // The odd-sized file fills exactly the kind's frame, stretched without keeping proportions.
+          EXPECT_EQ(right.width(), kind.layout.frame_width);
+          EXPECT_EQ(right.height(), kind.layout.frame_height);
+          EXPECT_EQ(red(right.pixel(0, 0)), block.first + k + 1 + mark);
+          EXPECT_EQ(red(right.pixel(right.width() - 1, right.height() / 2)), block.first + k + 1 + mark);
+          EXPECT_NE(right.pixel(0, 0), right.pixel(right.width() - 1, 0));
+          EXPECT_TRUE(is_mirror(left, right));
+        }
       }
     }
   }
@@ -171,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(LoadingOrder, MissingFiles,
                          ::testing::Values(Missing{{"Rak/9.png", "Rak/5.png"}, "Rak/5.png"},
                                            Missing{{"Rumble/1.png", "Glaid/3.png"}, "Glaid/3.png"},
                                            Missing{{"Rumble/66.png"}, "Rumble/66.png"},
+                                           Missing{{"Rumble/1.png", "Glaid_alt/3.png"}, "Glaid_alt/3.png"},
+                                           Missing{{"Rak_alt/9.png", "Glaid/1.png"}, "Rak_alt/9.png"},
                                            Missing{{"bullet.png", "rifle.png"}, "rifle.png"},
                                            Missing{{"health.png"}, "health.png"}));
 

@@ -45,6 +45,7 @@ constexpr int kBarHeight = 50;
 constexpr int kBarTop = 50;
 constexpr int kMarkerTop = 700;
 constexpr int kTextSize = 50;
+constexpr int kSideLineSize = 30;
 // The bullet is 40 high and keeps the file's 641 : 263 proportion, in whole pixels.
 constexpr int kBulletWidth = 97, kBulletHeight = 40;
 
@@ -76,21 +77,29 @@ const Image& FightOracle::sized(const std::string& name, int width, int height, 
   return found->second;
 }
 
-const Image& FightOracle::fighter_frame(const std::string& kind, int frame) {
+const Image& FightOracle::frame_in(const std::string& kind, const std::string& folder, int frame) {
   const KindLook& look = look_of(kind);
   for (const Block& b : look.right_blocks) {
     if (frame >= b.first && frame < b.first + b.length)
-      return sized(kind + "/" + std::to_string(frame + 1) + ".png", look.width, look.height);
+      return sized(folder + "/" + std::to_string(frame + 1) + ".png", look.width, look.height);
     if (frame >= b.first + b.length && frame < b.first + 2 * b.length)
-      return sized(kind + "/" + std::to_string(frame - b.length + 1) + ".png", look.width, look.height, true);
+      return sized(folder + "/" + std::to_string(frame - b.length + 1) + ".png", look.width, look.height, true);
   }
   throw std::runtime_error(kind + " has no frame " + std::to_string(frame));
 }
 
-void FightOracle::draw_fighter(ExpectedFrame& out, const nlohmann::json& f, bool player_one, int width) {
+const Image& FightOracle::fighter_frame(const nlohmann::json& line, const std::string& side) {
+  const std::string kind = line[side]["name"];
+  const bool second_colours = side == "p2" && line["p1"]["name"] == kind;
+  return frame_in(kind, second_colours ? kind + "_alt" : kind, line[side]["frame"]);
+}
+
+void FightOracle::draw_fighter(ExpectedFrame& out, const nlohmann::json& line, const std::string& side, int width) {
+  const nlohmann::json& f = line[side];
+  const bool player_one = side == "p1";
   const std::string kind = f["name"];
   const int frame = f["frame"], x = f["x"], top = whole(f["y"].get<double>());
-  blend(out.frame, fighter_frame(kind, frame), x, top);
+  blend(out.frame, fighter_frame(line, side), x, top);
 
   const int health = f["health"];
   if (health > 0)
@@ -106,9 +115,9 @@ void FightOracle::draw_fighter(ExpectedFrame& out, const nlohmann::json& f, bool
       out.features.insert("rifle facing left");
     }
   }
-  const std::string side = player_one ? "p1 " : "p2 ";
-  out.features.insert(side + (f["right"].get<bool>() ? "facing right" : "facing left"));
-  if (in_air(f)) out.features.insert(side + "in the air");
+  out.features.insert(side + (f["right"].get<bool>() ? " facing right" : " facing left"));
+  if (in_air(f)) out.features.insert(side + " in the air");
+  if (side == "p2" && line["p1"]["name"] == kind) out.features.insert("p2 in the second colours");
 }
 
 // A strike picture shows on the tick a fighter's movement step struck. That step does its work while
@@ -128,15 +137,20 @@ void FightOracle::draw_strike(ExpectedFrame& out, const nlohmann::json& before, 
   out.features.insert(side + (bullet ? " bullet" : air ? " air strike" : " ground strike"));
 }
 
-Rect FightOracle::text_rect(const std::string& words, int x, int y) {
-  if (!font_) {
+TTF_Font* FightOracle::font(int size) {
+  FontPtr& slot = fonts_[size];
+  if (!slot) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error("cannot start SDL_ttf");
     const FontFile found = find_game_font();
-    font_.reset(TTF_OpenFontIndex(found.path.c_str(), kTextSize, found.index));
-    if (!font_) throw std::runtime_error("cannot open the game's font " + found.path);
+    slot.reset(TTF_OpenFontIndex(found.path.c_str(), size, found.index));
+    if (!slot) throw std::runtime_error("cannot open the game's font " + found.path);
   }
+  return slot.get();
+}
+
+Rect FightOracle::text_rect(const std::string& words, int x, int y) {
   int w = 0, h = 0;
-  TTF_SizeUTF8(font_.get(), words.c_str(), &w, &h);
+  TTF_SizeUTF8(font(kTextSize), words.c_str(), &w, &h);
   return {x, y, w, h};
 }
 
@@ -150,8 +164,8 @@ ExpectedFrame FightOracle::expected(const nlohmann::json& before, const nlohmann
   blend(out.frame, sized("bg1.jpg", 3600, 800), bg_x, 0);
   if (bg_x != -1200) out.features.insert("arena scrolled");
 
-  draw_fighter(out, before["p1"], true, width);
-  draw_fighter(out, before["p2"], false, width);
+  draw_fighter(out, before, "p1", width);
+  draw_fighter(out, before, "p2", width);
   const int p1_x = before["p1"]["x"];
   blend(out.frame, sized("position.png", 300, 50), before["p1"]["right"].get<bool>() ? p1_x : p1_x + 100, kMarkerTop);
   if (p1_x == 0) out.features.insert("p1 at the left edge");
@@ -174,6 +188,19 @@ ExpectedFrame FightOracle::expected(const nlohmann::json& before, const nlohmann
     const std::string winner = after[p1_lost ? "p2" : "p1"]["name"];
     out.masked.push_back(text_rect(winner + "  wins", width / 2 - 100, 0));
     out.masked.push_back(text_rect("Press space to continue", width / 2 - 300, 600));
+  }
+  // Two fighters of one kind: a smaller line under the name says whose side won. Its pixels are the
+  // font's unsmoothed letters, so they are drawn, not masked: the words themselves are checked.
+  if (fight_decided(after) && after["p1"]["name"] == after["p2"]["name"]) {
+    const bool p1_lost = after["p1"]["health"].get<int>() <= 0;
+    const std::string side = !p1_lost ? "player one" : after["p2"]["is_sec_player"] ? "second player" : "computer";
+    out.features.insert("side line: " + side);
+    if (draw) {
+      SurfacePtr words(TTF_RenderUTF8_Solid(font(kSideLineSize), side.c_str(), SDL_Color{255, 255, 255, 255}));
+      if (!words) throw std::runtime_error("cannot render " + side);
+      const std::string winner = after[p1_lost ? "p2" : "p1"]["name"];
+      blend(out.frame, image_of(*words, side), width / 2 - 100, text_rect(winner + "  wins", 0, 0).h);
+    }
   }
   if (fight_decided(after)) out.features.insert("decided");
   // The controls line shows faintly over a fight's first three seconds, in the band at the bottom; the

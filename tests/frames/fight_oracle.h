@@ -31,19 +31,24 @@ class FightOracle {
   // With `draw` false only the features are worked out, which is cheap.
   ExpectedFrame expected(const nlohmann::json& before, const nlohmann::json& after, bool draw = true);
 
+  // The picture a fighter of this trace line shows: from KIND/, or from KIND_alt/ for the second of
+  // two fighters of one kind.
+  const Image& fighter_frame(const nlohmann::json& line, const std::string& side);
+
  private:
   const Image& file(const std::string& name);
   const Image& sized(const std::string& name, int width, int height, bool mirrored = false);
-  const Image& fighter_frame(const std::string& kind, int frame);
-  void draw_fighter(ExpectedFrame& out, const nlohmann::json& f, bool player_one, int width);
+  const Image& frame_in(const std::string& kind, const std::string& folder, int frame);
+  void draw_fighter(ExpectedFrame& out, const nlohmann::json& line, const std::string& side, int width);
   void draw_strike(ExpectedFrame& out, const nlohmann::json& before, const nlohmann::json& after,
                    const std::string& side);
   Rect text_rect(const std::string& words, int x, int y);
+  TTF_Font* font(int size);
 
   std::filesystem::path dir_;
   std::map<std::string, Image> files_;
   std::map<std::tuple<std::string, int, int, bool>, Image> sized_;
-  FontPtr font_;  // only measures the overlay texts
+  std::map<int, FontPtr> fonts_;  // measures the overlay texts; renders the side line
 };
 
 bool fight_decided(const nlohmann::json& line);

@@ -28,8 +28,12 @@ Image::Image(int w, int h, std::uint32_t fill)
 Image load_image(const std::filesystem::path& path) {
   Surface loaded(IMG_Load(path.c_str()));
   if (!loaded) throw std::runtime_error("cannot read " + path.string() + ": " + IMG_GetError());
-  Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) throw std::runtime_error("cannot convert " + path.string() + ": " + SDL_GetError());
+  return image_of(*loaded, path.string());
+}
+
+Image image_of(SDL_Surface& surface, const std::string& what) {
+  Surface argb(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) throw std::runtime_error("cannot convert " + what + ": " + SDL_GetError());
   Image image(argb->w, argb->h);
   for (int y = 0; y < argb->h; ++y)
     std::memcpy(&image.at(0, y),

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace brakmor::frames {
 
@@ -20,6 +23,8 @@ struct Image {
 
 // Reads a PNG, JPEG or ICO file at its own size; throws std::runtime_error naming the file.
 Image load_image(const std::filesystem::path& path);
+// A copy of an SDL surface of any format; `what` names it in an error.
+Image image_of(SDL_Surface& surface, const std::string& what);
 void save_image(const Image& image, const std::filesystem::path& path);
 
 // Lays `top` over `bottom` with its top-left corner at (x, y), by its own alpha, clipped at the edges.
