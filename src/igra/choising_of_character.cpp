@@ -48,54 +48,55 @@ void Game::choising_of_character(const Picture& bg) {
   character_cell(chousen_character_first, 100, false);
   character_cell(chousen_character_second, width - 500, true);
   // The highlight is this screen's own before any input acts.
-  enter_menu_screen();
+  cursor.enter(current);
 
   // The arrows are guarded: one step per press. The left arrow steps the roster up, the right one down.
-  if (clicked_guarded(width - 570, width - 520, 180, 220) || clicked_guarded(width - 520, width - 470, 180, 220)) {
+  if (menu_input().clicked_guarded(width - 570, width - 520, 180, 220) ||
+      menu_input().clicked_guarded(width - 520, width - 470, 180, 220)) {
     toggle_opponent();
     sound_cues.start("menu_click");
   }
-  if (clicked_guarded(30, 80, 400, 440)) {
+  if (menu_input().clicked_guarded(30, 80, 400, 440)) {
     chousen_character_first = stepped(chousen_character_first, +1, number_of_character);
     sound_cues.start("menu_click");
   }
-  if (clicked_guarded(80, 130, 400, 440)) {
+  if (menu_input().clicked_guarded(80, 130, 400, 440)) {
     chousen_character_first = stepped(chousen_character_first, -1, number_of_character);
     sound_cues.start("menu_click");
   }
-  if (clicked_guarded(width - 570, width - 520, 400, 440)) {
+  if (menu_input().clicked_guarded(width - 570, width - 520, 400, 440)) {
     chousen_character_second = stepped(chousen_character_second, +1, number_of_character);
     sound_cues.start("menu_click");
   }
-  if (clicked_guarded(width - 520, width - 470, 400, 440)) {
+  if (menu_input().clicked_guarded(width - 520, width - 470, 400, 440)) {
     chousen_character_second = stepped(chousen_character_second, -1, number_of_character);
     sound_cues.start("menu_click");
   }
 
   // The keys: Left and Right work the highlighted row's left and right arrows, Return the switch or START.
-  step_highlight(highlight, entry_count(kSelectionEntries));
-  const bool left = fresh(Key::Left), right = fresh(Key::Right);
-  const bool choose = fresh(Key::Return) || fresh(Key::Space);
-  if (left || right || choose) keys_place_arrow = true;
+  cursor.step(cursor.highlight, entry_count(kSelectionEntries), menu_input());
+  const bool left = menu_input().fresh(Key::Left), right = menu_input().fresh(Key::Right);
+  const bool choose = menu_input().choose();
+  if (left || right || choose) cursor.keys_place_arrow = true;
   const int step = (left ? +1 : 0) + (right ? -1 : 0);
-  if (highlight == kSelectionFirst && step != 0) {
+  if (cursor.highlight == kSelectionFirst && step != 0) {
     chousen_character_first = stepped(chousen_character_first, step, number_of_character);
     sound_cues.start("menu_click");
   }
-  if (highlight == kSelectionSecond && step != 0) {
+  if (cursor.highlight == kSelectionSecond && step != 0) {
     chousen_character_second = stepped(chousen_character_second, step, number_of_character);
     sound_cues.start("menu_click");
   }
-  if (highlight == kSelectionToggle && (left || right || choose)) {
+  if (cursor.highlight == kSelectionToggle && (left || right || choose)) {
     toggle_opponent();
     sound_cues.start("menu_click");
   }
 
   screen.draw(text_surface("START!"), width / 2 - 100, height - 100);
   draw_controls_hint(255);
-  if (keys_place_arrow) draw_selection_arrow();
-  if (held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50) ||
-      (highlight == kSelectionStart && choose)) {
+  if (cursor.keys_place_arrow) draw_selection_arrow();
+  if (menu_input().held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50) ||
+      (cursor.highlight == kSelectionStart && choose)) {
     sound_cues.start("menu_start");
     start_fight();
   }
@@ -105,12 +106,12 @@ void Game::choising_of_character(const Picture& bg) {
 void Game::draw_selection_arrow() {
   const Picture* words = nullptr;
   int x = 0, y = 0;
-  switch (highlight) {
+  switch (cursor.highlight) {
     case kSelectionFirst:
     case kSelectionSecond: {
-      const int cell = highlight == kSelectionFirst ? 100 : width - 500;
-      words = &text_surface(
-          std::string(kRoster[highlight == kSelectionFirst ? chousen_character_first : chousen_character_second].name));
+      const int cell = cursor.highlight == kSelectionFirst ? 100 : width - 500;
+      words = &text_surface(std::string(
+          kRoster[cursor.highlight == kSelectionFirst ? chousen_character_first : chousen_character_second].name));
       x = cell + 100;
       y = 500;
       break;

@@ -32,7 +32,7 @@ void Game::fight(const Picture& bg) {
   // coming out stop the fight where it stands, before any rule of this tick runs.
   bool stopped_now = false;
   if (!paused) {
-    bool stop = fresh(Key::Escape) || (input.focus_lost && him.is_II());
+    bool stop = menu_input().fresh(Key::Escape) || (input.focus_lost && him.is_II());
     for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
       const bool in_this_fight = seat == 0 || him.is_sec_player();
       if (input.seat_emptied[seat] && in_this_fight) {
@@ -82,7 +82,7 @@ void Game::fight(const Picture& bg) {
     screen.draw(text_surface(winner.name + "  wins"), width / 2 - 100, 0);
     screen.draw(text_surface("Press space to continue"), width / 2 - 300, 600);
     // Return (a pad's A) leaves as Space does, on a fresh press.
-    if (input.down(Key::Space) || fresh(Key::Return)) current = kMainMenu;
+    if (input.down(Key::Space) || menu_input().fresh(Key::Return)) current = kMainMenu;
   }
   if (fight_ticks < kHintTicks) draw_controls_hint(kFaintHint);
   ++fight_ticks;

@@ -121,7 +121,7 @@ bool Game::run_rules() {
   sound_cues.begin_tick();
   if (input.down(Key::M) && !mute_key_held) audio.muted = !audio.muted;
   mute_key_held = input.down(Key::M);
-  if (pointer_moved()) keys_place_arrow = false;
+  if (menu_input().pointer_moved()) cursor.keys_place_arrow = false;
   const bool drawn = run_screen();
   choose_music();
   return drawn;
@@ -179,20 +179,6 @@ void Game::draw_background(const Picture& bg, int x) {
   screen.fill_black(right_end, 0, screen.width() - right_end, bg.height());
   screen.fill_black(0, bg.height(), screen.width(), screen.height() - bg.height());
   screen.draw(bg, x, 0);
-}
-
-bool Game::pointer_in(int left, int right, int top, int bottom) const {
-  return left < input.pointer_x && input.pointer_x < right && top < input.pointer_y && input.pointer_y < bottom;
-}
-
-bool Game::held_on(int left, int right, int top, int bottom) const {
-  return input.left_button() && pointer_in(left, right, top, bottom);
-}
-
-bool Game::new_press() const { return input.button_pressed || !onetime; }
-
-bool Game::clicked_guarded(int left, int right, int top, int bottom) const {
-  return new_press() && held_on(left, right, top, bottom);
 }
 
 void Game::set_window_size(int new_width, int new_height) {

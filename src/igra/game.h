@@ -154,21 +154,6 @@ class Game : private GameState {
 
   void draw_background(const Picture& bg, int x);
   void character_cell(int chousen_character, int x, bool have_it_choise);
-  bool pointer_in(int left, int right, int top, int bottom) const;
-  // A guarded control acts once per press: only while the button is down and was up at the last tick,
-  // or was let go and pressed again since (a busy machine can drain both within one tick).
-  bool clicked_guarded(int left, int right, int top, int bottom) const;
-  bool new_press() const;
-  bool held_on(int left, int right, int top, int bottom) const;
-
-  // A key acts on a fresh press only: one still held from the previous tick (from another screen,
-  // say) does nothing, as the click guard does for the mouse.
-  bool fresh(Key k) const;
-  bool pointer_moved() const;
-  // Starts the highlight afresh on a screen not shown at the last tick.
-  void enter_menu_screen();
-  // Moves the highlight on Up / Down over `count` entries, round the ends; true when it moved.
-  bool step_highlight(int& entry, int count);
   void draw_fight_scene(const Picture& bg);
   void draw_controls_hint(int alpha);
   void pause_fight();

@@ -3,6 +3,7 @@
 
 #include "common/input.h"
 #include "fighter/fighter_state.h"
+#include "igra/menu_input.h"
 #include "sound/audio_settings.h"
 #include "sound/sound_cues.h"
 
@@ -40,10 +41,8 @@ struct GameState {
   bool mute_key_held = false;
 
   // Menus by keyboard and pad. The keys move a highlight over a screen's entries and act on it as a
-  // click on that entry would; whichever of keys and mouse moved last places the arrow.
-  int highlight = 0;                          // index of the entry the keys point at
-  int highlight_screen = -1;                  // the screen `highlight` belongs to; another screen starts afresh
-  bool keys_place_arrow = false;              // the keys, not the mouse, moved last
+  // click on that entry would.
+  MenuCursor cursor;
   std::array<bool, kKeyCount> keys_before{};  // the keys as the previous tick saw them
   int pointer_x_before = 0;
   int pointer_y_before = 0;
@@ -55,6 +54,8 @@ struct GameState {
   std::array<bool, kSeatCount> waiting_for_pad{};  // paused because this seat's pad was unplugged
   int fight_ticks = 0;                             // ticks the fight has run, for the controls shown at its start
 
+  // This tick's input beside the previous tick's, as the menus read it.
+  MenuInput menu_input() const { return {input, onetime, keys_before, pointer_x_before, pointer_y_before}; }
   bool is_II() const { return opponent == Opponent::Computer; }
   bool is_sec_player() const { return opponent == Opponent::SecondPlayer; }
 };
@@ -64,8 +65,8 @@ requires StateOf<Self, GameState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [current, width, height, opponent, frame_menu_1, chousen_character_first, chousen_character_second,
          number_of_character, turn_for_width_and_height, running, onetime, input, sound_cues, audio, mute_key_held,
-         highlight, highlight_screen, keys_place_arrow, keys_before, pointer_x_before, pointer_y_before, paused,
-         showing_controls, pause_entry, waiting_for_pad, fight_ticks] = s;
+         cursor, keys_before, pointer_x_before, pointer_y_before, paused, showing_controls, pause_entry,
+         waiting_for_pad, fight_ticks] = s;
   v("current", current);
   v("width", width);
   v("height", height);
@@ -86,9 +87,7 @@ void for_each_field(Self& s, Visit&& v) {
   v("pause_entry", pause_entry);
   v("waiting_for_pad", waiting_for_pad);
   v("fight_ticks", fight_ticks);
-  v("highlight", highlight);
-  v("highlight_screen", highlight_screen);
-  v("keys_place_arrow", keys_place_arrow);
+  v("", cursor);
   v("keys_before", keys_before);
   v("pointer_x_before", pointer_x_before);
   v("pointer_y_before", pointer_y_before);

@@ -40,37 +40,37 @@ void Game::main_menu(const Picture& bg) {
   for (const auto& item : kItems) line(item.words, item.y);
 
   // The keys start from the item the mouse points at, so the arrow does not jump when they take over.
-  enter_menu_screen();
-  const bool choose = fresh(Key::Return) || fresh(Key::Space);
-  if (!keys_place_arrow && (choose || fresh(Key::Up) || fresh(Key::Down))) {
+  cursor.enter(current);
+  const bool choose = menu_input().choose();
+  if (!cursor.keys_place_arrow && (choose || menu_input().fresh(Key::Up) || menu_input().fresh(Key::Down))) {
     for (const auto& item : kItems)
-      if (pointer_in(100, item.hover_right, item.y, item.y + 100)) highlight = item.entry;
+      if (menu_input().pointer_in(100, item.hover_right, item.y, item.y + 100)) cursor.highlight = item.entry;
   }
-  step_highlight(highlight, entry_count(kMainMenuEntries));
-  if (choose) keys_place_arrow = true;
+  cursor.step(cursor.highlight, entry_count(kMainMenuEntries), menu_input());
+  if (choose) cursor.keys_place_arrow = true;
 
   // The pointer arriving on an item is heard, whether the mouse or the keys brought it there.
   int pointed = -1;
-  if (keys_place_arrow) {
-    pointed = static_cast<int>(&item_of_entry(highlight) - kItems);
+  if (cursor.keys_place_arrow) {
+    pointed = static_cast<int>(&item_of_entry(cursor.highlight) - kItems);
   } else {
     for (const auto& item : kItems)
-      if (pointed < 0 && pointer_in(100, item.hover_right, item.y, item.y + 100)) pointed = &item - kItems;
+      if (pointed < 0 && menu_input().pointer_in(100, item.hover_right, item.y, item.y + 100)) pointed = &item - kItems;
   }
   sound_cues.pointer_on_item(pointed);
 
   for (const auto& item : kItems) {
-    if (pointer_in(100, item.hover_right, item.y, item.y + 100)) {
-      if (!keys_place_arrow) screen.draw(pictures_.choise_arrow, 50, item.y + 10);
+    if (menu_input().pointer_in(100, item.hover_right, item.y, item.y + 100)) {
+      if (!cursor.keys_place_arrow) screen.draw(pictures_.choise_arrow, 50, item.y + 10);
       // Guarded, so that a press still held from the settings screen's Back does not land on Exit.
-      if (clicked_guarded(100, item.hover_right, item.y, item.y + 100)) {
+      if (menu_input().clicked_guarded(100, item.hover_right, item.y, item.y + 100)) {
         sound_cues.start("menu_click");
         item.act(*this);
       }
     }
   }
-  if (keys_place_arrow) {
-    const MenuItem& item = item_of_entry(highlight);
+  if (cursor.keys_place_arrow) {
+    const MenuItem& item = item_of_entry(cursor.highlight);
     screen.draw(pictures_.choise_arrow, 50, item.y + 10);
     // A click this tick has already chosen; the keys act as a click on the highlighted item would.
     if (choose && current == kMainMenu && running) {

@@ -42,22 +42,23 @@ void Game::online_choising_of_character(const Picture& bg) {
   // The opponent is the other machine's player; there is nothing to switch.
   screen.draw(text_surface("online player"), other_cell + 60, 175);
 
-  enter_menu_screen();
-  step_highlight(highlight, kOnlineRows);
-  const bool left = fresh(Key::Left), right = fresh(Key::Right);
-  const bool choose = fresh(Key::Return) || fresh(Key::Space);
-  if (left || right || choose) keys_place_arrow = true;
+  cursor.enter(current);
+  cursor.step(cursor.highlight, kOnlineRows, menu_input());
+  const bool left = menu_input().fresh(Key::Left), right = menu_input().fresh(Key::Right);
+  const bool choose = menu_input().choose();
+  if (left || right || choose) cursor.keys_place_arrow = true;
   if (!online_->ready) {
     // The same arrows and keys as offline, on this player's cell only; after START the pick stays.
     int step = 0;
-    if (clicked_guarded(own_cell - 70, own_cell - 20, 400, 440)) step = +1;
-    if (clicked_guarded(own_cell - 20, own_cell + 30, 400, 440)) step = -1;
-    if (highlight == kOwnFighter) step += (left ? +1 : 0) + (right ? -1 : 0);
+    if (menu_input().clicked_guarded(own_cell - 70, own_cell - 20, 400, 440)) step = +1;
+    if (menu_input().clicked_guarded(own_cell - 20, own_cell + 30, 400, 440)) step = -1;
+    if (cursor.highlight == kOwnFighter) step += (left ? +1 : 0) + (right ? -1 : 0);
     if (step != 0) {
       own = (own + step + number_of_character) % number_of_character;
       sound_cues.start("menu_click");
     }
-    if (held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50) || (highlight == kOwnStart && choose)) {
+    if (menu_input().held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50) ||
+        (cursor.highlight == kOwnStart && choose)) {
       online_->ready = true;
       sound_cues.start("menu_start");
     }
@@ -67,10 +68,10 @@ void Game::online_choising_of_character(const Picture& bg) {
   const int start_x = online_->ready ? (width - start_words.width()) / 2 : width / 2 - 100;
   screen.draw(start_words, start_x, height - 100);
   draw_controls_hint(255);
-  if (keys_place_arrow) {
-    const Picture& words = highlight == kOwnFighter ? text_surface(std::string(kRoster[own].name)) : start_words;
-    const int x = highlight == kOwnFighter ? own_cell + 100 : start_x;
-    const int y = highlight == kOwnFighter ? 500 : height - 100;
+  if (cursor.keys_place_arrow) {
+    const Picture& words = cursor.highlight == kOwnFighter ? text_surface(std::string(kRoster[own].name)) : start_words;
+    const int x = cursor.highlight == kOwnFighter ? own_cell + 100 : start_x;
+    const int y = cursor.highlight == kOwnFighter ? 500 : height - 100;
     screen.draw(pictures_.choise_arrow_mirror, x + words.width() + 10, y + 10);
   }
 }

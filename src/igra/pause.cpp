@@ -62,7 +62,7 @@ void Game::paused_fight(const Picture& bg, bool take_input) {
   if (showing_controls) {
     draw_controls_page();
     if (take_input &&
-        (fresh(Key::Escape) || fresh(Key::Return) || fresh(Key::Space) || (input.left_button() && new_press())))
+        (menu_input().fresh(Key::Escape) || menu_input().choose() || (input.left_button() && menu_input().new_press())))
       showing_controls = false;
   } else {
     draw_pause_menu(take_input);
@@ -80,25 +80,27 @@ void Game::draw_pause_menu(bool take_input) {
     screen.draw(text_surface(kPauseEntries[e]), left, top);
     if (e == kPauseVolume) draw_volume_entry(left, top);
     if (!take_input) continue;
-    if (pointer_moved() && pointer_in(left, left + kEntryWidth, top, top + kEntryStep)) pause_entry = e;
-    if (clicked_guarded(left, left + kEntryWidth, top, top + kEntryStep)) clicked = e;
+    if (menu_input().pointer_moved() && menu_input().pointer_in(left, left + kEntryWidth, top, top + kEntryStep))
+      pause_entry = e;
+    if (menu_input().clicked_guarded(left, left + kEntryWidth, top, top + kEntryStep)) clicked = e;
   }
-  if (take_input) step_highlight(pause_entry, entry_count(kPauseEntries));
+  if (take_input) cursor.step(pause_entry, entry_count(kPauseEntries), menu_input());
   screen.draw(pictures_.choise_arrow, left - 50, kEntryTop + kEntryStep * pause_entry + 10);
   if (!take_input) return;
 
-  if (pause_entry == kPauseVolume && fresh(Key::Left)) change_volume(-kVolumeStep);
-  if (pause_entry == kPauseVolume && fresh(Key::Right)) change_volume(kVolumeStep);
+  if (pause_entry == kPauseVolume && menu_input().fresh(Key::Left)) change_volume(-kVolumeStep);
+  if (pause_entry == kPauseVolume && menu_input().fresh(Key::Right)) change_volume(kVolumeStep);
   if (clicked == kPauseVolume) {
     const int top = kEntryTop + kEntryStep * kPauseVolume;
-    if (pointer_in(left + kMinusLeft, left + kMinusLeft + kSignWidth, top, top + kEntryStep))
+    if (menu_input().pointer_in(left + kMinusLeft, left + kMinusLeft + kSignWidth, top, top + kEntryStep))
       change_volume(-kVolumeStep);
-    if (pointer_in(left + kPlusLeft, left + kPlusLeft + kSignWidth, top, top + kEntryStep)) change_volume(kVolumeStep);
+    if (menu_input().pointer_in(left + kPlusLeft, left + kPlusLeft + kSignWidth, top, top + kEntryStep))
+      change_volume(kVolumeStep);
   }
 
   int chosen = clicked;
-  if (chosen < 0 && (fresh(Key::Return) || fresh(Key::Space))) chosen = pause_entry;
-  if (chosen < 0 && fresh(Key::Escape)) chosen = kPauseResume;
+  if (chosen < 0 && (menu_input().choose())) chosen = pause_entry;
+  if (chosen < 0 && menu_input().fresh(Key::Escape)) chosen = kPauseResume;
   switch (chosen) {
     case kPauseResume:
       resume_fight();

@@ -40,42 +40,42 @@ void Game::settings(const Picture& bg) {
   };
   // The highlight is the settings screen's own before any input acts, so that no key of this tick
   // lands on the main menu's.
-  enter_menu_screen();
-  if (clicked_guarded(500, 650, 300, 400)) cycle(+1);
+  cursor.enter(current);
+  if (menu_input().clicked_guarded(500, 650, 300, 400)) cycle(+1);
   // Apply and Back act on every tick they are held; their click is heard once per press.
-  if (held_on(500, 650, 400, 500)) {
+  if (menu_input().held_on(500, 650, 400, 500)) {
     apply();
-    if (new_press()) sound_cues.start("menu_click");
+    if (menu_input().new_press()) sound_cues.start("menu_click");
   }
-  const bool back_held = held_on(100, 200, 500, 600);
-  if (back_held && new_press()) sound_cues.start("menu_click");
+  const bool back_held = menu_input().held_on(100, 200, 500, 600);
+  if (back_held && menu_input().new_press()) sound_cues.start("menu_click");
 
   // The keys: Left and Right cycle the size, Return acts as a click on the highlighted entry, Escape is Back.
-  step_highlight(highlight, entry_count(kSettingsEntries));
-  const bool left = fresh(Key::Left), right = fresh(Key::Right);
-  const bool choose = fresh(Key::Return) || fresh(Key::Space);
-  const bool back = fresh(Key::Escape);
-  if (left || right || choose || back) keys_place_arrow = true;
-  if (highlight == kSettingsResolution) {
+  cursor.step(cursor.highlight, entry_count(kSettingsEntries), menu_input());
+  const bool left = menu_input().fresh(Key::Left), right = menu_input().fresh(Key::Right);
+  const bool choose = menu_input().choose();
+  const bool back = menu_input().fresh(Key::Escape);
+  if (left || right || choose || back) cursor.keys_place_arrow = true;
+  if (cursor.highlight == kSettingsResolution) {
     if (right || choose) cycle(+1);
     if (left) cycle(-1);
   }
-  if (highlight == kSettingsApply && choose) {
+  if (cursor.highlight == kSettingsApply && choose) {
     apply();
     sound_cues.start("menu_click");
   }
-  const bool back_chosen = (highlight == kSettingsBack && choose) || back;
+  const bool back_chosen = (cursor.highlight == kSettingsBack && choose) || back;
   if (back_chosen) sound_cues.start("menu_click");
-  if (keys_place_arrow) {
+  if (cursor.keys_place_arrow) {
     // Left of the highlighted entry, as the main menu's arrow.
     constexpr int kArrowAt[][2] = {{450, 310}, {450, 410}, {50, 510}};
-    screen.draw(pictures_.choise_arrow, kArrowAt[highlight][0], kArrowAt[highlight][1]);
+    screen.draw(pictures_.choise_arrow, kArrowAt[cursor.highlight][0], kArrowAt[cursor.highlight][1]);
   }
 
-  // Leaving comes last: the main menu starts afresh and takes no input of this tick. Its highlight is
+  // Leaving comes last: the main menu starts afresh and takes no input of this tick. Its cursor.highlight is
   // set up now when the mouse left, on its own first tick when the keys did; either way it is the first.
   if (back_held || back_chosen) current = kMainMenu;
-  if (back_held) enter_menu_screen();
+  if (back_held) cursor.enter(current);
 }
 
 }  // namespace brakmor
