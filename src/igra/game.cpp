@@ -5,6 +5,7 @@
 
 #include "common/seat_keys.h"
 #include "data/game_files.h"
+#include "fighter_drawing/fighter_drawing.h"
 #include "platform/picture_batch.h"
 
 namespace brakmor {
@@ -58,7 +59,14 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, st
       pictures_(screen_pictures(std::move(pictures))),
       // Every picture is loaded by now, so a bad file stops the game before any window opens.
       window_(services_.frontend.open_window(width, height)),
-      screen(window_) {}
+      screen(window_),
+      kit_{screen, text_, pictures_, controls},
+      main_menu_screen_(*this, kit_),
+      settings_screen_(*this, kit_),
+      selection_screen_(*this, kit_, galleries),
+      online_selection_screen_(*this, kit_, galleries),
+      pause_screen_(*this, kit_),
+      fight_screen_(*this, kit_, galleries, fight_objects_, pause_screen_) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
   services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
@@ -71,7 +79,7 @@ void Game::run(const std::function<bool()>& after_tick) {
 
 void Game::prepare_tick() {
   mouse_block();
-  services_.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
+  services_.frontend.set_pad_mode(current == kFightScreen && !pause.paused ? PadMode::Fight : PadMode::Menu);
 }
 
 void Game::tick() {
@@ -128,31 +136,56 @@ bool Game::run_rules() {
 }
 
 bool Game::run_screen() {
-  // The screen-code table, tested in this order; an unknown code runs nothing.
-  struct ScreenEntry {
-    int code;
-    void (Game::*run)(const Picture&);
-    const Picture ScreenPictures::*bg;
-  };
-  static constexpr ScreenEntry kScreens[] = {
-      {kFightScreen, &Game::fight, &ScreenPictures::bg_for_fight},
-      {kMainMenu, &Game::main_menu, &ScreenPictures::bg_for_menu},
-      {kCharacterSelection, &Game::choising_of_character, &ScreenPictures::bg_for_choising},
-      {kSettings, &Game::settings, &ScreenPictures::bg_for_choising},
-  };
-  for (const auto& entry : kScreens) {
-    if (current == entry.code) {
-      (this->*entry.run)(pictures_.*entry.bg);
-      return true;
-    }
+  // The screen-code table; an unknown code runs nothing.
+  std::optional<int> next;
+  switch (current) {
+    case kFightScreen:
+      next = fight_screen_.fight(pictures_.bg_for_fight);
+      break;
+    case kMainMenu:
+      next = main_menu_screen_.main_menu(pictures_.bg_for_menu);
+      break;
+    case kCharacterSelection:
+      if (online_selection_screen_.online())
+        online_selection_screen_.online_choising_of_character(pictures_.bg_for_choising);
+      else
+        next = selection_screen_.choising_of_character(pictures_.bg_for_choising);
+      break;
+    case kSettings:
+      next = settings_screen_.settings(pictures_.bg_for_choising);
+      break;
+    default:
+      return false;
   }
-  return false;
+  if (next) change_screen(*next);
+  return true;
+}
+
+void Game::change_screen(int next) {
+  if (next == kFightScreen && current != kFightScreen) return start_fight();
+  current = next;
+}
+
+std::string Game::highlighted_entry() const {
+  switch (current) {
+    case kFightScreen:
+      return pause.paused ? pause_screen_.highlighted_entry() : "";
+    case kMainMenu:
+      return main_menu_screen_.highlighted_entry();
+    case kCharacterSelection:
+      return selection_screen_.highlighted_entry();
+    case kSettings:
+      return settings_screen_.highlighted_entry();
+  }
+  return "";
 }
 
 void Game::choose_music() {
-  if (current != kFightScreen || !mycharacter_) {
+  const Fighter* me = fight_objects_.mycharacter.get();
+  const Fighter* him = fight_objects_.hischaracter.get();
+  if (current != kFightScreen || !me) {
     sound_cues.music = "menu";
-  } else if (mycharacter_->health > 0 && hischaracter_->health > 0) {
+  } else if (me->health > 0 && him->health > 0) {
     sound_cues.music = "fight";
   } else {
     sound_cues.music.reset();  // the fight's music fades once it is decided
@@ -169,28 +202,12 @@ void Game::mouse_block() {
   pointer_y_before = input.pointer_y;
 }
 
-const Picture& Game::text_surface(const std::string& words) { return text_.render(words, kWhite50); }
-
-void Game::draw_background(const Picture& bg, int x) {
-  // Where the background leaves the window uncovered, old frames would linger (START! under every
-  // later screen at 1600 x 900): black those parts first.
-  const int right_end = x + bg.width();
-  screen.fill_black(0, 0, x, bg.height());
-  screen.fill_black(right_end, 0, screen.width() - right_end, bg.height());
-  screen.fill_black(0, bg.height(), screen.width(), screen.height() - bg.height());
-  screen.draw(bg, x, 0);
-}
+const Picture& Game::text_surface(const std::string& words) { return kit_.words(words); }
 
 void Game::set_window_size(int new_width, int new_height) {
   width = new_width;
   height = new_height;
   services_.frontend.resize(width, height);
-}
-
-void Game::apply_window_size(int new_width, int new_height) {
-  width = new_width;
-  height = new_height;
-  screen.resize(width, height);
 }
 
 void Game::start_shared_fight(int first, int second) {
@@ -200,7 +217,7 @@ void Game::start_shared_fight(int first, int second) {
   fresh.audio = audio;
   fresh.mute_key_held = mute_key_held;
   fresh.running = running;
-  fresh.opponent = Opponent::SecondPlayer;
+  fresh.selection.opponent = Opponent::SecondPlayer;
   static_cast<GameState&>(*this) = fresh;
   choose_fighters(first, second);
   start_fight();
@@ -222,8 +239,33 @@ void Game::draw_notice(Canvas& on, const std::string& text) {
 }
 
 void Game::choose_fighters(int first, int second) {
-  chousen_character_first = first;
-  chousen_character_second = second;
+  selection.chousen_character_first = first;
+  selection.chousen_character_second = second;
+}
+
+void Game::start_fight() {
+  fight_screen.fight_ticks = 0;
+  pause.resume();
+  const TickInputs held = seats();
+  FightObjects& f = fight_objects_;
+  f.mycharacter = make_fighter(selection.chousen_character_first, services_.random, 0, true, width, Control::PlayerOne,
+                               nullptr, held[0]);
+  f.hischaracter =
+      make_fighter(selection.chousen_character_second, services_.random, width - 400, false, width,
+                   selection.is_II() ? Control::Computer : Control::SecondPlayer, f.mycharacter.get(), held[1]);
+  f.health_bars = {fresh_health_bar(galleries.of(f.mycharacter->kind)),
+                   fresh_health_bar(galleries.of(f.hischaracter->kind))};
+  current = kFightScreen;
+  build_fight(std::make_shared<const Picture>(load_picture(services_.sprites_dir + "/" + fight_file().name)));
+  sound_cues.new_fight();
+}
+
+void Game::build_fight(std::shared_ptr<const Picture> hit_image) {
+  FightObjects& f = fight_objects_;
+  const int fight_width = f.mycharacter->width;
+  f.hit_image = std::move(hit_image);
+  f.fighting = std::make_unique<Fight>(*f.mycharacter, *f.hischaracter, fight_width, lines_);
+  f.camera = std::make_unique<Camera>(*f.mycharacter, *f.hischaracter, fight_width);
 }
 
 }  // namespace brakmor
