@@ -2,6 +2,7 @@
 
 #include "common/seat_keys.h"
 #include "common/tick.h"
+#include "fight/fight_step.h"
 #include "fighter_drawing/fighter_drawing.h"
 
 namespace brakmor {
@@ -37,8 +38,6 @@ std::optional<int> FightScreen::fight(const Picture& bg) {
   const Input& input = game_.input;
   SoundCues& sound_cues = game_.sound_cues;
   const MenuInput keys = game_.menu_input();
-  auto in_air = [](const Fighter& f) { return f.y < f.dno; };
-  auto decided = [&] { return me.health <= 0 || him.health <= 0; };
 
   // Escape (a pad's Start), the window losing the focus against the computer, or the pad of a fighter
   // coming out stop the fight where it stands, before any rule of this tick runs.
@@ -58,44 +57,19 @@ std::optional<int> FightScreen::fight(const Picture& bg) {
   if (pause.paused) {
     // The frame as the fight left it: the fighters are drawn where they stand, nothing moves.
     draw_fight_scene(bg);
-    if (decided()) draw_winner(me.health <= 0 ? him : me);
+    if (me.health <= 0 || him.health <= 0) draw_winner(me.health <= 0 ? him : me);
     // The press that paused is not taken again by the pause menu.
     return pause_.paused_fight(!stopped_now);
   }
 
-  // Each fighter takes its seat's input once, before any rule of the tick reads it.
-  const TickInputs held = seat_inputs(input);
-  me.take_input(held[0]);
-  him.take_input(held[1]);
   draw_fight_scene(bg);
-  TickEvents events;
-  const bool decided_before = decided();
-  const SoundCues::Before me_before = SoundCues::before(me), him_before = SoundCues::before(him);
-  if (me.health > 0 && him.health > 0) {
-    me.moving(events);
-    him.moving(events);
-    sound_cues.moved(me_before, him_before, me, him);
-    objects_.fighting->fighting(events);
-    sound_cues.hits_resolved(me_before, him_before, me, him);
-  } else if (in_air(me) || in_air(him)) {
-    // Settling: whoever is still in the air comes down; no hit counts any more.
-    me.moving(events);
-    him.moving(events);
-    sound_cues.moved(me_before, him_before, me, him);
-  } else {
-    sound_cues.stood_still();
-  }
+  const FightTickReport tick = step_fight({me, him, *objects_.fighting, *objects_.camera}, seat_inputs(input));
+  sound_cues.fight_tick(tick);
   // This tick's strikes lie over the fighters, in the order they were struck.
-  draw_shown(events, galleries_, *objects_.hit_image, kit_.screen);
-  objects_.camera->apply();
+  draw_shown(tick.events, galleries_, *objects_.hit_image, kit_.screen);
 
   std::optional<int> next;
-  if (decided()) {
-    sound_cues.fight_decided_since(decided_before);
-    me.update_frame();
-    him.update_frame();
-    for (Fighter* f : {&me, &him})
-      if (f->y == f->dno) f->move = false;
+  if (tick.decided) {
     draw_winner(me.health <= 0 ? him : me);
     // Return (a pad's A) leaves as Space does, on a fresh press.
     if (input.down(Key::Space) || keys.fresh(Key::Return)) next = kMainMenu;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "fighter/fighter.h"
 #include "fighter/fighter_kind.h"
 #include "roster/roster.h"
 #include "sound/sound_names.h"
@@ -27,9 +26,9 @@ static_assert(std::ranges::all_of(kRoster,
               "a kind's attack sound is not in kEffectNames");
 
 // Every fighter is built from a roster entry, so its kind is always there.
-const AttackSounds& attack_sounds(const Fighter& f) {
-  const int index = roster_index(f.kind);
-  if (index < 0) throw std::logic_error("fighter kind " + std::string(f.kind.name) + " is not in the roster");
+const AttackSounds& attack_sounds(const FighterKind& kind) {
+  const int index = roster_index(kind);
+  if (index < 0) throw std::logic_error("fighter kind " + std::string(kind.name) + " is not in the roster");
   return kRoster[index].sounds;
 }
 
@@ -47,44 +46,44 @@ void SoundCues::new_fight() {
   ticks_decided_ = -1;
 }
 
-SoundCues::Before SoundCues::before(const Fighter& f) {
-  const bool on_ground = !(f.y < f.dno);
-  return {on_ground, f.health > 0 || !on_ground, f.health, f.shot};
+void SoundCues::fight_tick(const FightTickReport& tick) {
+  if (tick.motion == FightMotion::StoodStill) {
+    attacking_ = {};
+  } else {
+    moved(tick.before, tick.moved);
+    if (tick.motion == FightMotion::Fought) hits_resolved(tick.before, tick.after_hits);
+  }
+  if (tick.decided) fight_decided_since(tick.decided_before);
 }
 
-void SoundCues::moved(const Before& me_before, const Before& him_before, const Fighter& me, const Fighter& him) {
-  fighter_moved(0, me_before, me);
-  fighter_moved(1, him_before, him);
+void SoundCues::moved(const FighterMoments& before, const FighterMoments& now) {
+  fighter_moved(0, before[0], now[0]);
+  fighter_moved(1, before[1], now[1]);
 }
 
-void SoundCues::stood_still() { attacking_ = {}; }
-
-void SoundCues::fighter_moved(int side, const Before& before, const Fighter& f) {
+void SoundCues::fighter_moved(int side, const FighterMoment& before, const FighterMoment& now) {
   if (!before.moves) {
     attacking_[side] = false;
     return;
   }
-  const bool on_ground = !(f.y < f.dno);
-  if (before.on_ground && !on_ground) start("jump");
-  if (!before.on_ground && on_ground) start("land");
+  if (before.on_ground && !now.on_ground) start("jump");
+  if (!before.on_ground && now.on_ground) start("land");
 
   // A held attack is heard once, on its first tick, whatever its strike rhythm.
-  const bool attacking = f.inputs().attack;
-  if (attacking && !attacking_[side]) {
-    const AttackSounds& sounds = attack_sounds(f);
-    const std::string_view sound = on_ground ? sounds.ground : sounds.air;
+  if (now.attacking && !attacking_[side]) {
+    const AttackSounds& sounds = attack_sounds(*now.kind);
+    const std::string_view sound = now.on_ground ? sounds.ground : sounds.air;
     if (!sound.empty()) start(sound);
   }
   // A new bullet leaves the gun on an air-attack tick that finds the last one's flight over.
-  if (attacking && !on_ground && f.kind.shot && before.shot == 0) start("shot_glaid");
-  attacking_[side] = attacking;
+  if (now.attacking && !now.on_ground && now.kind->shot && before.shot == 0) start("shot_glaid");
+  attacking_[side] = now.attacking;
 }
 
-void SoundCues::hits_resolved(const Before& me_before, const Before& him_before, const Fighter& me,
-                              const Fighter& him) {
+void SoundCues::hits_resolved(const FighterMoments& before, const FighterMoments& now) {
   // Player one's strike counts first, as the fight resolves it.
-  for (const auto& [was, now] : {std::pair{&him_before, &him}, std::pair{&me_before, &me}})
-    if (now->health < was->health) start(now->health <= 0 ? "hit_final" : "hit");
+  for (std::size_t side : {1u, 0u})
+    if (now[side].health < before[side].health) start(now[side].health <= 0 ? "hit_final" : "hit");
 }
 
 void SoundCues::fight_decided_since(bool decided_before) {

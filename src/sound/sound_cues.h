@@ -5,34 +5,21 @@
 #include <vector>
 
 #include "common/state_fields.h"
+#include "fight/fight_step.h"
 
 namespace brakmor {
-
-class Fighter;
 
 // The moments of play that make a sound, gathered by the screens on each tick: the effects started on
 // this tick (by the names of kEffectNames) and the music that should be playing. The rules only list
 // them; whoever runs the loop plays or records them after the tick.
 class SoundCues {
  public:
-  // What a fighter was before this tick's move, to tell what the move did.
-  struct Before {
-    bool on_ground;
-    bool moves;  // alive, or still in the air: its move runs
-    int health;
-    std::optional<int> shot;
-  };
-
   void begin_tick();
   void start(std::string_view effect) { started.push_back(effect); }
 
-  // The fight screen, around each tick's moves; `me` is player one's fighter.
+  // The fight screen: a new fight, then each tick's rules as they reported themselves.
   void new_fight();
-  static Before before(const Fighter& f);
-  void moved(const Before& me_before, const Before& him_before, const Fighter& me, const Fighter& him);
-  void stood_still();
-  void hits_resolved(const Before& me_before, const Before& him_before, const Fighter& me, const Fighter& him);
-  void fight_decided_since(bool decided_before);
+  void fight_tick(const FightTickReport& tick);
 
   // The main menu: the item under the pointer this tick, or -1.
   void pointer_on_item(int item);
@@ -60,7 +47,10 @@ class SoundCues {
   }
 
  private:
-  void fighter_moved(int side, const Before& before, const Fighter& f);
+  void moved(const FighterMoments& before, const FighterMoments& now);
+  void fighter_moved(int side, const FighterMoment& before, const FighterMoment& now);
+  void hits_resolved(const FighterMoments& before, const FighterMoments& now);
+  void fight_decided_since(bool decided_before);
 
   std::array<bool, 2> attacking_{};  // player one's fighter, then the opponent
   int ticks_decided_ = -1;           // ticks since the fight was decided; -1 while it runs
