@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <string>
+#include <vector>
 
 #include "common/input.h"
 #include "common/state_fields.h"
@@ -55,6 +57,19 @@ struct MenuCursor {
   // Whether the keys' highlight shows on this screen now.
   bool shown_on(int screen) const { return keys_place_arrow && highlight_screen == screen; }
 };
+
+// A screen's entries by name, from its item table (each item's `name`), in the keys' order.
+template <typename Item, std::size_t N>
+std::vector<std::string> names_of(const Item (&items)[N]) {
+  std::vector<std::string> names;
+  for (const Item& item : items) names.emplace_back(item.name);
+  return names;
+}
+// The name of the entry the keys point at on `screen`; empty while the mouse places the arrow.
+template <typename Item, std::size_t N>
+std::string highlighted_name(const MenuCursor& cursor, int screen, const Item (&items)[N]) {
+  return cursor.shown_on(screen) ? items[cursor.highlight].name : "";
+}
 
 template <typename Self, typename Visit>
 requires StateOf<Self, MenuCursor>

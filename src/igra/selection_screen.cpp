@@ -61,14 +61,10 @@ void draw_selection_cells(GameState& game, const ScreenKit& kit, const Galleries
   character_cell(game, kit, galleries, s.chousen_character_second, right_cell(game.width), with_switch);
 }
 
-std::vector<std::string> SelectionScreen::entry_names() {
-  std::vector<std::string> names;
-  for (const SelectionRow& row : kRows) names.emplace_back(row.name);
-  return names;
-}
+std::vector<std::string> SelectionScreen::entry_names() { return names_of(kRows); }
 
 std::string SelectionScreen::highlighted_entry() const {
-  return game_.cursor.shown_on(kCharacterSelection) ? kRows[game_.cursor.highlight].name : "";
+  return highlighted_name(game_.cursor, kCharacterSelection, kRows);
 }
 
 std::optional<int> SelectionScreen::choising_of_character(const Picture& bg) {

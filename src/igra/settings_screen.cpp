@@ -40,15 +40,9 @@ bool held(const MenuInput& in, const SettingsItem& item) {
 
 }  // namespace
 
-std::vector<std::string> SettingsScreen::entry_names() {
-  std::vector<std::string> names;
-  for (const SettingsItem& item : kItems) names.emplace_back(item.name);
-  return names;
-}
+std::vector<std::string> SettingsScreen::entry_names() { return names_of(kItems); }
 
-std::string SettingsScreen::highlighted_entry() const {
-  return game_.cursor.shown_on(kSettings) ? kItems[game_.cursor.highlight].name : "";
-}
+std::string SettingsScreen::highlighted_entry() const { return highlighted_name(game_.cursor, kSettings, kItems); }
 
 std::optional<int> SettingsScreen::settings(const Picture& bg) {
   draw(bg);
