@@ -1,12 +1,8 @@
 #include "igra/game.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "common/seat_keys.h"
 #include "data/game_files.h"
 #include "fighter_drawing/fighter_drawing.h"
-#include "platform/picture_batch.h"
 
 namespace brakmor {
 
@@ -14,31 +10,6 @@ namespace {
 
 constexpr int kStartWidth = 1200;
 constexpr int kStartHeight = 800;
-
-// The backgrounds and interface pictures, read together in the list's order.
-std::vector<Picture> own_pictures(const std::string& dir) {
-  std::vector<PictureRequest> requests;
-  for (const GameFile& f : screen_files()) requests.push_back({dir + "/" + f.name, f.width, f.height});
-  return load_pictures(requests);
-}
-
-// Where a screen's picture stands among own_pictures().
-std::size_t own_picture(std::string_view name) {
-  const std::vector<GameFile> files = screen_files();
-  return static_cast<std::size_t>(std::ranges::find(files, name, &GameFile::name) - files.begin());
-}
-
-ScreenPictures screen_pictures(std::vector<Picture> pictures) {
-  ScreenPictures p;
-  p.bg_for_fight = std::move(pictures.at(own_picture("bg1.jpg")));
-  p.bg_for_menu = std::move(pictures.at(own_picture("bg2.jpg")));
-  p.bg_for_choising = std::move(pictures.at(own_picture("bg3.jpg")));
-  p.down_line = std::move(pictures.at(own_picture("position.png")));
-  p.choise_arrow = std::move(pictures.at(own_picture("choise.png")));
-  p.choise_arrow_mirror = mirrored(p.choise_arrow);
-  p.icon = std::move(pictures.at(own_picture("cop.ico")));
-  return p;
-}
 
 GameState starting_state() {
   GameState s;
@@ -50,13 +21,13 @@ GameState starting_state() {
 }  // namespace
 
 Game::Game(const Galleries& all_galleries, GameServices game_services)
-    : Game(all_galleries, game_services, own_pictures(game_services.sprites_dir)) {}
+    : Game(all_galleries, game_services, load_screen_pictures(game_services.sprites_dir)) {}
 
-Game::Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures)
+Game::Game(const Galleries& all_galleries, const GameServices& game_services, ScreenPictures pictures)
     : GameState(starting_state()),
       galleries(all_galleries),
       services_(game_services),
-      pictures_(screen_pictures(std::move(pictures))),
+      pictures_(std::move(pictures)),
       // Every picture is loaded by now, so a bad file stops the game before any window opens.
       window_(services_.frontend.open_window(width, height)),
       screen(window_),

@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,13 +7,12 @@
 #include "common/canvas.h"
 #include "common/control_names.h"
 #include "common/fight_input.h"
-#include "common/input.h"
 #include "common/output.h"
-#include "common/random.h"
 #include "fighter_drawing/gallery.h"
 #include "igra/fight_objects.h"
 #include "igra/fight_screen.h"
 #include "igra/frame_record.h"
+#include "igra/game_services.h"
 #include "igra/game_state.h"
 #include "igra/main_menu_screen.h"
 #include "igra/online_selection_screen.h"
@@ -24,24 +21,9 @@
 #include "igra/selection_screen.h"
 #include "igra/settings_screen.h"
 #include "igra/snapshot.h"
-#include "platform/frontend.h"
-#include "platform/picture.h"
 #include "platform/text_renderer.h"
-#include "sound/audio_settings.h"
-#include "sound/sound_cues.h"
-#include "sound/sound_player.h"
 
 namespace brakmor {
-
-// The services the game is given rather than reaching for: the outside world, the dice,
-// standard output, where the pictures are and what plays the sounds.
-struct GameServices {
-  Frontend& frontend;
-  Random& random;
-  Output& output;
-  std::string sprites_dir = "sprites";
-  SoundPlayer& sound = silence();
-};
 
 // The whole game: the loop that runs the current screen each tick, with the window, its pictures and,
 // from the first START, the fight's objects. Its rule state is a plain value (GameState), which holds
@@ -120,7 +102,7 @@ class Game : private GameState {
   void show_notice_now(const std::string& text);
 
  private:
-  Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);
+  Game(const Galleries& all_galleries, const GameServices& game_services, ScreenPictures pictures);
 
   // Lines the rules write during a tick, kept until the tick's rules are done.
   class TickLines final : public Output {

@@ -19,6 +19,9 @@ struct ScreenPictures {
   Picture icon;
 };
 
+// Reads them from the folder of the pictures; a missing or broken file throws.
+ScreenPictures load_screen_pictures(const std::string& sprites_dir);
+
 // What every screen draws with: the frame the rules record, the text, the pictures and the names of
 // the bound keys. `Game` owns them; each screen holds this view.
 struct ScreenKit {
