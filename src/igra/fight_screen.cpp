@@ -1,7 +1,9 @@
+#include "igra/fight_screen.h"
+
+#include "common/seat_keys.h"
 #include "common/tick.h"
 #include "fight/fight_step.h"
 #include "fighter_drawing/fighter_drawing.h"
-#include "igra/game.h"
 
 namespace brakmor {
 
@@ -20,55 +22,74 @@ const char* side_of(const Fighter& f) {
 
 }  // namespace
 
-void Game::draw_fight_scene(const Picture& bg) {
-  Fighter& me = *mycharacter_;
-  Fighter& him = *hischaracter_;
+void FightScreen::draw_fight_scene(const Picture& bg) {
+  Fighter& me = *objects_.mycharacter;
+  Fighter& him = *objects_.hischaracter;
   // The fighters show where they stood at the end of the last tick; this tick's strikes lie over them.
-  draw_background(bg, camera_->bg_x);
-  output(me, galleries.of(me.kind), health_bars_[0], screen);
-  output(him, galleries.of(him.kind), health_bars_[1], screen, opponent_colours(me.kind, him.kind));
-  screen.draw(pictures_.down_line, me.right ? me.x : me.x + 100, 700);
+  kit_.draw_background(bg, objects_.camera->bg_x);
+  output(me, galleries_.of(me.kind), objects_.health_bars[0], kit_.screen);
+  output(him, galleries_.of(him.kind), objects_.health_bars[1], kit_.screen, opponent_colours(me.kind, him.kind));
+  kit_.screen.draw(kit_.pictures.down_line, me.right ? me.x : me.x + 100, 700);
 }
 
-void Game::fight(const Picture& bg) {
-  Fighter& me = *mycharacter_;
-  Fighter& him = *hischaracter_;
+void FightScreen::draw_winner(const Fighter& winner) {
+  const int width = game_.width;
+  const Picture& wins = kit_.words(winner.name + "  wins");
+  kit_.screen.draw(wins, width / 2 - 100, 0);
+  const Fighter& me = *objects_.mycharacter;
+  const Fighter& him = *objects_.hischaracter;
+  if (&me.kind == &him.kind)
+    kit_.screen.draw(kit_.text.render(side_of(winner), kSideStyle), width / 2 - 100, wins.height());
+  kit_.screen.draw(kit_.words("Press space to continue"), width / 2 - 300, 600);
+}
+
+std::optional<int> FightScreen::fight(const Picture& bg) {
+  Fighter& me = *objects_.mycharacter;
+  Fighter& him = *objects_.hischaracter;
+  PauseState& pause = game_.pause;
+  const Input& input = game_.input;
+  SoundCues& sound_cues = game_.sound_cues;
+  const MenuInput keys = game_.menu_input();
 
   // Escape (a pad's Start), the window losing the focus against the computer, or the pad of a fighter
   // coming out stop the fight where it stands, before any rule of this tick runs.
   bool stopped_now = false;
-  if (!paused) {
-    bool stop = fresh(Key::Escape) || (input.focus_lost && him.is_II());
+  if (!pause.paused) {
+    bool stop = keys.fresh(Key::Escape) || (input.focus_lost && him.is_II());
     for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
       const bool in_this_fight = seat == 0 || him.is_sec_player();
       if (input.seat_emptied[seat] && in_this_fight) {
-        waiting_for_pad[seat] = true;
+        pause.waiting_for_pad[seat] = true;
         stop = true;
       }
     }
-    if (stop) pause_fight();
+    if (stop) pause.pause();
     stopped_now = stop;
   }
-  // The press that paused is not taken again by the pause menu.
-  if (paused) return paused_fight(bg, !stopped_now);
+  if (pause.paused) {
+    // The frame as the fight left it: the fighters are drawn where they stand, nothing moves.
+    draw_fight_scene(bg);
+    if (me.health <= 0 || him.health <= 0) draw_winner(me.health <= 0 ? him : me);
+    // The press that paused is not taken again by the pause menu.
+    return pause_.paused_fight(!stopped_now);
+  }
 
   draw_fight_scene(bg);
-  const FightTickReport tick = step_fight({me, him, *fighting_, *camera_}, seats());
+  const FightTickReport tick = step_fight({me, him, *objects_.fighting, *objects_.camera}, seat_inputs(input));
   sound_cues.fight_tick(tick);
   // This tick's strikes lie over the fighters, in the order they were struck.
-  draw_shown(tick.events, galleries, *hit_image_, screen);
+  draw_shown(tick.events, galleries_, *objects_.hit_image, kit_.screen);
 
+  std::optional<int> next;
   if (tick.decided) {
-    const Fighter& winner = me.health <= 0 ? him : me;
-    const Picture& wins = text_surface(winner.name + "  wins");
-    screen.draw(wins, width / 2 - 100, 0);
-    if (&me.kind == &him.kind) screen.draw(text_.render(side_of(winner), kSideStyle), width / 2 - 100, wins.height());
-    screen.draw(text_surface("Press space to continue"), width / 2 - 300, 600);
+    draw_winner(me.health <= 0 ? him : me);
     // Return (a pad's A) leaves as Space does, on a fresh press.
-    if (input.down(Key::Space) || fresh(Key::Return)) current = kMainMenu;
+    if (input.down(Key::Space) || keys.fresh(Key::Return)) next = kMainMenu;
   }
-  if (fight_ticks < kHintTicks) draw_controls_hint(kFaintHint);
+  int& fight_ticks = game_.fight_screen.fight_ticks;
+  if (fight_ticks < kHintTicks) kit_.draw_controls_hint(game_.height, kFaintHint);
   ++fight_ticks;
+  return next;
 }
 
 }  // namespace brakmor

@@ -1,11 +1,8 @@
 #include "igra/game.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "common/seat_keys.h"
 #include "data/game_files.h"
-#include "platform/picture_batch.h"
+#include "fighter_drawing/fighter_drawing.h"
 
 namespace brakmor {
 
@@ -13,31 +10,6 @@ namespace {
 
 constexpr int kStartWidth = 1200;
 constexpr int kStartHeight = 800;
-
-// The backgrounds and interface pictures, read together in the list's order.
-std::vector<Picture> own_pictures(const std::string& dir) {
-  std::vector<PictureRequest> requests;
-  for (const GameFile& f : screen_files()) requests.push_back({dir + "/" + f.name, f.width, f.height});
-  return load_pictures(requests);
-}
-
-// Where a screen's picture stands among own_pictures().
-std::size_t own_picture(std::string_view name) {
-  const std::vector<GameFile> files = screen_files();
-  return static_cast<std::size_t>(std::ranges::find(files, name, &GameFile::name) - files.begin());
-}
-
-ScreenPictures screen_pictures(std::vector<Picture> pictures) {
-  ScreenPictures p;
-  p.bg_for_fight = std::move(pictures.at(own_picture("bg1.jpg")));
-  p.bg_for_menu = std::move(pictures.at(own_picture("bg2.jpg")));
-  p.bg_for_choising = std::move(pictures.at(own_picture("bg3.jpg")));
-  p.down_line = std::move(pictures.at(own_picture("position.png")));
-  p.choise_arrow = std::move(pictures.at(own_picture("choise.png")));
-  p.choise_arrow_mirror = mirrored(p.choise_arrow);
-  p.icon = std::move(pictures.at(own_picture("cop.ico")));
-  return p;
-}
 
 GameState starting_state() {
   GameState s;
@@ -49,16 +21,23 @@ GameState starting_state() {
 }  // namespace
 
 Game::Game(const Galleries& all_galleries, GameServices game_services)
-    : Game(all_galleries, game_services, own_pictures(game_services.sprites_dir)) {}
+    : Game(all_galleries, game_services, load_screen_pictures(game_services.sprites_dir)) {}
 
-Game::Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures)
+Game::Game(const Galleries& all_galleries, const GameServices& game_services, ScreenPictures pictures)
     : GameState(starting_state()),
       galleries(all_galleries),
       services_(game_services),
-      pictures_(screen_pictures(std::move(pictures))),
+      pictures_(std::move(pictures)),
       // Every picture is loaded by now, so a bad file stops the game before any window opens.
       window_(services_.frontend.open_window(width, height)),
-      screen(window_) {}
+      screen(window_),
+      kit_{screen, text_, pictures_, controls},
+      main_menu_screen_(*this, kit_),
+      settings_screen_(*this, kit_),
+      selection_screen_(*this, kit_, galleries),
+      online_selection_screen_(*this, kit_, galleries),
+      pause_screen_(*this, kit_),
+      fight_screen_(*this, kit_, galleries, fight_objects_, pause_screen_) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
   services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
@@ -71,7 +50,7 @@ void Game::run(const std::function<bool()>& after_tick) {
 
 void Game::prepare_tick() {
   mouse_block();
-  services_.frontend.set_pad_mode(current == kFightScreen && !paused ? PadMode::Fight : PadMode::Menu);
+  services_.frontend.set_pad_mode(current == kFightScreen && !pause.paused ? PadMode::Fight : PadMode::Menu);
 }
 
 void Game::tick() {
@@ -121,38 +100,63 @@ bool Game::run_rules() {
   sound_cues.begin_tick();
   if (input.down(Key::M) && !mute_key_held) audio.muted = !audio.muted;
   mute_key_held = input.down(Key::M);
-  if (pointer_moved()) keys_place_arrow = false;
+  if (menu_input().pointer_moved()) cursor.keys_place_arrow = false;
   const bool drawn = run_screen();
   choose_music();
   return drawn;
 }
 
 bool Game::run_screen() {
-  // The screen-code table, tested in this order; an unknown code runs nothing.
-  struct ScreenEntry {
-    int code;
-    void (Game::*run)(const Picture&);
-    const Picture ScreenPictures::*bg;
-  };
-  static constexpr ScreenEntry kScreens[] = {
-      {kFightScreen, &Game::fight, &ScreenPictures::bg_for_fight},
-      {kMainMenu, &Game::main_menu, &ScreenPictures::bg_for_menu},
-      {kCharacterSelection, &Game::choising_of_character, &ScreenPictures::bg_for_choising},
-      {kSettings, &Game::settings, &ScreenPictures::bg_for_choising},
-  };
-  for (const auto& entry : kScreens) {
-    if (current == entry.code) {
-      (this->*entry.run)(pictures_.*entry.bg);
-      return true;
-    }
+  // The screen-code table; an unknown code runs nothing.
+  std::optional<int> next;
+  switch (current) {
+    case kFightScreen:
+      next = fight_screen_.fight(pictures_.bg_for_fight);
+      break;
+    case kMainMenu:
+      next = main_menu_screen_.main_menu(pictures_.bg_for_menu);
+      break;
+    case kCharacterSelection:
+      if (online_selection_screen_.online())
+        online_selection_screen_.online_choising_of_character(pictures_.bg_for_choising);
+      else
+        next = selection_screen_.choising_of_character(pictures_.bg_for_choising);
+      break;
+    case kSettings:
+      next = settings_screen_.settings(pictures_.bg_for_choising);
+      break;
+    default:
+      return false;
   }
-  return false;
+  if (next) change_screen(*next);
+  return true;
+}
+
+void Game::change_screen(int next) {
+  if (next == kFightScreen && current != kFightScreen) return start_fight();
+  current = next;
+}
+
+std::string Game::highlighted_entry() const {
+  switch (current) {
+    case kFightScreen:
+      return pause.paused ? pause_screen_.highlighted_entry() : "";
+    case kMainMenu:
+      return main_menu_screen_.highlighted_entry();
+    case kCharacterSelection:
+      return selection_screen_.highlighted_entry();
+    case kSettings:
+      return settings_screen_.highlighted_entry();
+  }
+  return "";
 }
 
 void Game::choose_music() {
-  if (current != kFightScreen || !mycharacter_) {
+  const Fighter* me = fight_objects_.mycharacter.get();
+  const Fighter* him = fight_objects_.hischaracter.get();
+  if (current != kFightScreen || !me) {
     sound_cues.music = "menu";
-  } else if (mycharacter_->health > 0 && hischaracter_->health > 0) {
+  } else if (me->health > 0 && him->health > 0) {
     sound_cues.music = "fight";
   } else {
     sound_cues.music.reset();  // the fight's music fades once it is decided
@@ -169,42 +173,12 @@ void Game::mouse_block() {
   pointer_y_before = input.pointer_y;
 }
 
-const Picture& Game::text_surface(const std::string& words) { return text_.render(words, kWhite50); }
-
-void Game::draw_background(const Picture& bg, int x) {
-  // Where the background leaves the window uncovered, old frames would linger (START! under every
-  // later screen at 1600 x 900): black those parts first.
-  const int right_end = x + bg.width();
-  screen.fill_black(0, 0, x, bg.height());
-  screen.fill_black(right_end, 0, screen.width() - right_end, bg.height());
-  screen.fill_black(0, bg.height(), screen.width(), screen.height() - bg.height());
-  screen.draw(bg, x, 0);
-}
-
-bool Game::pointer_in(int left, int right, int top, int bottom) const {
-  return left < input.pointer_x && input.pointer_x < right && top < input.pointer_y && input.pointer_y < bottom;
-}
-
-bool Game::held_on(int left, int right, int top, int bottom) const {
-  return input.left_button() && pointer_in(left, right, top, bottom);
-}
-
-bool Game::new_press() const { return input.button_pressed || !onetime; }
-
-bool Game::clicked_guarded(int left, int right, int top, int bottom) const {
-  return new_press() && held_on(left, right, top, bottom);
-}
+const Picture& Game::text_surface(const std::string& words) { return kit_.words(words); }
 
 void Game::set_window_size(int new_width, int new_height) {
   width = new_width;
   height = new_height;
   services_.frontend.resize(width, height);
-}
-
-void Game::apply_window_size(int new_width, int new_height) {
-  width = new_width;
-  height = new_height;
-  screen.resize(width, height);
 }
 
 void Game::start_shared_fight(int first, int second) {
@@ -214,7 +188,7 @@ void Game::start_shared_fight(int first, int second) {
   fresh.audio = audio;
   fresh.mute_key_held = mute_key_held;
   fresh.running = running;
-  fresh.opponent = Opponent::SecondPlayer;
+  fresh.selection.opponent = Opponent::SecondPlayer;
   static_cast<GameState&>(*this) = fresh;
   choose_fighters(first, second);
   start_fight();
@@ -236,8 +210,33 @@ void Game::draw_notice(Canvas& on, const std::string& text) {
 }
 
 void Game::choose_fighters(int first, int second) {
-  chousen_character_first = first;
-  chousen_character_second = second;
+  selection.chousen_character_first = first;
+  selection.chousen_character_second = second;
+}
+
+void Game::start_fight() {
+  fight_screen.fight_ticks = 0;
+  pause.resume();
+  const TickInputs held = seats();
+  FightObjects& f = fight_objects_;
+  f.mycharacter = make_fighter(selection.chousen_character_first, services_.random, 0, true, width, Control::PlayerOne,
+                               nullptr, held[0]);
+  f.hischaracter =
+      make_fighter(selection.chousen_character_second, services_.random, width - 400, false, width,
+                   selection.is_II() ? Control::Computer : Control::SecondPlayer, f.mycharacter.get(), held[1]);
+  f.health_bars = {fresh_health_bar(galleries.of(f.mycharacter->kind)),
+                   fresh_health_bar(galleries.of(f.hischaracter->kind))};
+  current = kFightScreen;
+  build_fight(std::make_shared<const Picture>(load_picture(services_.sprites_dir + "/" + fight_file().name)));
+  sound_cues.new_fight();
+}
+
+void Game::build_fight(std::shared_ptr<const Picture> hit_image) {
+  FightObjects& f = fight_objects_;
+  const int fight_width = f.mycharacter->width;
+  f.hit_image = std::move(hit_image);
+  f.fighting = std::make_unique<Fight>(*f.mycharacter, *f.hischaracter, fight_width, lines_);
+  f.camera = std::make_unique<Camera>(*f.mycharacter, *f.hischaracter, fight_width);
 }
 
 }  // namespace brakmor

@@ -1,59 +1,38 @@
 #pragma once
-#include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "camera/camera.h"
 #include "common/canvas.h"
 #include "common/control_names.h"
 #include "common/fight_input.h"
-#include "common/input.h"
 #include "common/output.h"
-#include "common/random.h"
-#include "fight/fight.h"
-#include "fighter/fighter.h"
 #include "fighter_drawing/gallery.h"
+#include "igra/fight_objects.h"
+#include "igra/fight_screen.h"
 #include "igra/frame_record.h"
+#include "igra/game_services.h"
 #include "igra/game_state.h"
+#include "igra/main_menu_screen.h"
+#include "igra/online_selection_screen.h"
+#include "igra/pause_screen.h"
+#include "igra/screen_kit.h"
+#include "igra/selection_screen.h"
+#include "igra/settings_screen.h"
 #include "igra/snapshot.h"
-#include "platform/frontend.h"
-#include "platform/picture.h"
 #include "platform/text_renderer.h"
-#include "sound/audio_settings.h"
-#include "sound/sound_cues.h"
-#include "sound/sound_player.h"
 
 namespace brakmor {
 
-// The services the game is given rather than reaching for: the outside world, the dice,
-// standard output, where the pictures are and what plays the sounds.
-struct GameServices {
-  Frontend& frontend;
-  Random& random;
-  Output& output;
-  std::string sprites_dir = "sprites";
-  SoundPlayer& sound = silence();
-};
-
-// The pictures of the menus and the arena, read once at start-up.
-struct ScreenPictures {
-  Picture bg_for_fight;
-  Picture bg_for_menu;
-  Picture bg_for_choising;
-  Picture down_line;
-  Picture choise_arrow;
-  Picture choise_arrow_mirror;
-  Picture icon;
-};
-
-// The whole game: the window, its pictures, the four screens and, from the first START, the fight.
-// Its rule state is a plain value (GameState); the fight's lives in the fighters and the camera.
+// The whole game: the loop that runs the current screen each tick, with the window, its pictures and,
+// from the first START, the fight's objects. Its rule state is a plain value (GameState), which holds
+// each screen's own part; the fight's lives in the fighters and the camera.
 class Game : private GameState {
  public:
   Game(const Galleries& galleries, GameServices services);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Ticks while `running` is set; `after_tick`, when given, hears of every tick once its sounds are
   // played, and stops the loop by returning false.
@@ -76,15 +55,15 @@ class Game : private GameState {
   std::uint64_t checksum() const { return brakmor::checksum(snapshot()); }
 
   const GameState& state() const { return *this; }
-  Fighter* mycharacter() { return mycharacter_.get(); }
-  const Fighter* mycharacter() const { return mycharacter_.get(); }
-  Fighter* hischaracter() { return hischaracter_.get(); }
-  const Fighter* hischaracter() const { return hischaracter_.get(); }
-  const Fight* fighting() const { return fighting_.get(); }
-  const Camera* camera() const { return camera_.get(); }
+  Fighter* mycharacter() { return fight_objects_.mycharacter.get(); }
+  const Fighter* mycharacter() const { return fight_objects_.mycharacter.get(); }
+  Fighter* hischaracter() { return fight_objects_.hischaracter.get(); }
+  const Fighter* hischaracter() const { return fight_objects_.hischaracter.get(); }
+  const Fight* fighting() const { return fight_objects_.fighting.get(); }
+  const Camera* camera() const { return fight_objects_.camera.get(); }
   const ScreenPictures& pictures() const { return pictures_; }
   // The flash of a landed strike, read when a fight is built; none before.
-  const Picture* hit_flash() const { return hit_image_.get(); }
+  const Picture* hit_flash() const { return fight_objects_.hit_image.get(); }
   const GameServices& services() const { return services_; }
   TextRenderer& text() { return text_; }
   const Picture& text_surface(const std::string& words);
@@ -92,7 +71,7 @@ class Game : private GameState {
   // Set-up from outside the loop (the runner's options, tests, benchmarks).
   // Takes a window size as Apply does: the window and every later START follow it.
   void set_window_size(int new_width, int new_height);
-  void set_opponent(Opponent who) { opponent = who; }
+  void set_opponent(Opponent who) { selection.opponent = who; }
   void choose_fighters(int first, int second);
   void go_to(int screen) { current = screen; }
   // Builds the pairing, the Fight and the Camera from the selection, as START does.
@@ -105,15 +84,15 @@ class Game : private GameState {
   // (and on a running fight, which has no menu).
   std::string highlighted_entry() const;
   // The dimming a paused fight is drawn under.
-  const Picture& pause_veil() const { return veil; }
+  const Picture& pause_veil() const { return pause_screen_.veil(); }
 
   // Online play. The selection screen lets this machine's player pick in their own cell only (side 0:
   // the left, player one's; side 1: the right, the second player's); the other cell shows the other
   // player's pick; START makes this side ready instead of starting the fight. nullopt: as offline.
-  void play_online(std::optional<int> own_side);
-  bool online_ready() const { return online_ && online_->ready; }
-  int own_pick() const;
-  void show_other_pick(int kind);
+  void play_online(std::optional<int> own_side) { online_selection_screen_.play_online(own_side); }
+  bool online_ready() const { return online_selection_screen_.ready(); }
+  int own_pick() const { return online_selection_screen_.own_pick(); }
+  void show_other_pick(int kind) { online_selection_screen_.show_other_pick(kind); }
   // A fight both machines begin from the same state: what the menus left behind (highlight, pointer,
   // keys, cues) is put back as at the start; the size and this player's volumes stay.
   void start_shared_fight(int first, int second);
@@ -123,7 +102,7 @@ class Game : private GameState {
   void show_notice_now(const std::string& text);
 
  private:
-  Game(const Galleries& all_galleries, const GameServices& game_services, std::vector<Picture> pictures);
+  Game(const Galleries& all_galleries, const GameServices& game_services, ScreenPictures pictures);
 
   // Lines the rules write during a tick, kept until the tick's rules are done.
   class TickLines final : public Output {
@@ -143,47 +122,11 @@ class Game : private GameState {
   // which record what they draw; false for an unknown screen code.
   bool run_rules();
   bool run_screen();
-  void main_menu(const Picture& bg);
-  void choising_of_character(const Picture& bg);
-  void online_choising_of_character(const Picture& bg);
+  // Where a screen's tick led: START builds the fight, any other screen is shown from the next tick.
+  void change_screen(int next);
   void draw_notice(Canvas& on, const std::string& text);
-  void fight(const Picture& bg);
-  void settings(const Picture& bg);
   // The music that should play after this tick: the menus', the fight's while it runs, none after.
   void choose_music();
-
-  void draw_background(const Picture& bg, int x);
-  void character_cell(int chousen_character, int x, bool have_it_choise);
-  bool pointer_in(int left, int right, int top, int bottom) const;
-  // A guarded control acts once per press: only while the button is down and was up at the last tick,
-  // or was let go and pressed again since (a busy machine can drain both within one tick).
-  bool clicked_guarded(int left, int right, int top, int bottom) const;
-  bool new_press() const;
-  bool held_on(int left, int right, int top, int bottom) const;
-
-  // A key acts on a fresh press only: one still held from the previous tick (from another screen,
-  // say) does nothing, as the click guard does for the mouse.
-  bool fresh(Key k) const;
-  bool pointer_moved() const;
-  // Starts the highlight afresh on a screen not shown at the last tick.
-  void enter_menu_screen();
-  // Moves the highlight on Up / Down over `count` entries, round the ends; true when it moved.
-  bool step_highlight(int& entry, int count);
-  void draw_fight_scene(const Picture& bg);
-  void draw_controls_hint(int alpha);
-  void pause_fight();
-  void resume_fight();
-  // The paused fight screen: the last frame dimmed, the pause menu or its Controls page.
-  void paused_fight(const Picture& bg, bool take_input);
-  void draw_pause_menu(bool take_input);
-  void draw_controls_page();
-  // The Volume entry: its value, and the - and + a click changes it with.
-  void draw_volume_entry(int left, int top);
-  void change_volume(int step);
-  void toggle_opponent();
-  void draw_selection_arrow();
-  // Apply: the new size takes effect in the rules at once and on the window when the frame is drawn.
-  void apply_window_size(int new_width, int new_height);
   // The pairing's objects around two fighters already built.
   void build_fight(std::shared_ptr<const Picture> hit_image);
 
@@ -195,24 +138,16 @@ class Game : private GameState {
   // The rules draw here; the drawing pass renders it onto window_.
   FrameRecord screen;
   TickLines lines_;
-  std::unique_ptr<Fighter> mycharacter_;
-  std::unique_ptr<Fighter> hischaracter_;
-  std::unique_ptr<Fight> fighting_;
-  std::unique_ptr<Camera> camera_;
-  // The fight's drawing state: the flash of a landed strike, and each fighter's health bar, which every
-  // frame re-stretches from the last frame's. Shared with snapshots.
-  std::shared_ptr<const Picture> hit_image_;
-  std::array<std::shared_ptr<const Picture>, 2> health_bars_;
+  FightObjects fight_objects_;
   // The keys the player bound, by name, for the Controls page and the hint.
   ControlNames controls;
-  // The dimming over a paused frame, made at the window's size.
-  Picture veil;
-  // This machine's seat in an online session; never part of the shared state.
-  struct OnlineSeat {
-    int side = 0;
-    bool ready = false;
-  };
-  std::optional<OnlineSeat> online_;
+  ScreenKit kit_;
+  MainMenuScreen main_menu_screen_;
+  SettingsScreen settings_screen_;
+  SelectionScreen selection_screen_;
+  OnlineSelectionScreen online_selection_screen_;
+  PauseScreen pause_screen_;
+  FightScreen fight_screen_;
   std::string notice_;
   int notice_ticks_ = 0;
 };

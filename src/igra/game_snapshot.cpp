@@ -18,9 +18,10 @@ void put_back(Fighter& f, const FighterSnapshot& s) {
 
 Snapshot Game::snapshot() const {
   Snapshot s{*this, services_.random.save(), std::nullopt};
-  if (mycharacter_) {
-    s.fight = FightSnapshot{fighter_snapshot(*mycharacter_, health_bars_[0]),
-                            fighter_snapshot(*hischaracter_, health_bars_[1]), *camera_, hit_image_};
+  const FightObjects& f = fight_objects_;
+  if (f.mycharacter) {
+    s.fight = FightSnapshot{fighter_snapshot(*f.mycharacter, f.health_bars[0]),
+                            fighter_snapshot(*f.hischaracter, f.health_bars[1]), *f.camera, f.hit_image};
   }
   return s;
 }
@@ -28,28 +29,29 @@ Snapshot Game::snapshot() const {
 void Game::restore(const Snapshot& s) {
   static_cast<GameState&>(*this) = s.game;
   services_.random.restore(s.random);
+  FightObjects& objects = fight_objects_;
   if (!s.fight) {
-    camera_.reset();
-    fighting_.reset();
-    hischaracter_.reset();
-    mycharacter_.reset();
+    objects.camera.reset();
+    objects.fighting.reset();
+    objects.hischaracter.reset();
+    objects.mycharacter.reset();
     return;
   }
   const FightSnapshot& f = *s.fight;
   // The same pairing keeps its objects; another one is built as START builds it, then overwritten.
-  if (!mycharacter_ || &mycharacter_->kind != f.one.kind || &hischaracter_->kind != f.two.kind) {
-    camera_.reset();
-    fighting_.reset();
-    mycharacter_ = std::make_unique<Fighter>(*f.one.kind, services_.random, f.one.rules.x, f.one.rules.right,
-                                             f.one.rules.width, f.one.rules.control, nullptr);
-    hischaracter_ = std::make_unique<Fighter>(*f.two.kind, services_.random, f.two.rules.x, f.two.rules.right,
-                                              f.two.rules.width, f.two.rules.control, mycharacter_.get());
+  if (!objects.mycharacter || &objects.mycharacter->kind != f.one.kind || &objects.hischaracter->kind != f.two.kind) {
+    objects.camera.reset();
+    objects.fighting.reset();
+    objects.mycharacter = std::make_unique<Fighter>(*f.one.kind, services_.random, f.one.rules.x, f.one.rules.right,
+                                                    f.one.rules.width, f.one.rules.control, nullptr);
+    objects.hischaracter = std::make_unique<Fighter>(*f.two.kind, services_.random, f.two.rules.x, f.two.rules.right,
+                                                     f.two.rules.width, f.two.rules.control, objects.mycharacter.get());
     build_fight(f.hit_image);
   }
-  put_back(*mycharacter_, f.one);
-  put_back(*hischaracter_, f.two);
-  health_bars_ = {f.one.health_image, f.two.health_image};
-  static_cast<CameraState&>(*camera_) = f.camera;
+  put_back(*objects.mycharacter, f.one);
+  put_back(*objects.hischaracter, f.two);
+  objects.health_bars = {f.one.health_image, f.two.health_image};
+  static_cast<CameraState&>(*objects.camera) = f.camera;
 }
 
 }  // namespace brakmor

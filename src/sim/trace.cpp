@@ -42,12 +42,12 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   j["width"] = s.width;
   j["height"] = s.height;
   j["onetime"] = s.onetime;
-  j["frame_menu_1"] = s.frame_menu_1;
-  j["chousen_character_first"] = s.chousen_character_first;
-  j["chousen_character_second"] = s.chousen_character_second;
+  j["frame_menu_1"] = s.selection.frame_menu_1;
+  j["chousen_character_first"] = s.selection.chousen_character_first;
+  j["chousen_character_second"] = s.selection.chousen_character_second;
   j["is_II"] = s.is_II();
   j["is_sec_player"] = s.is_sec_player();
-  j["turn_for_width_and_height"] = s.turn_for_width_and_height;
+  j["turn_for_width_and_height"] = s.settings.turn_for_width_and_height;
   j["out"] = out;
   j["bg_x"] = game.camera() ? nlohmann::ordered_json(game.camera()->bg_x) : nlohmann::ordered_json(nullptr);
   j["p1"] = game.mycharacter() ? trace_fighter(*game.mycharacter()) : nlohmann::ordered_json(nullptr);
@@ -57,7 +57,7 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   j["sounds"] = sounds;
   const auto& music = game.state().sound_cues.music;
   j["music"] = music ? nlohmann::ordered_json(std::string(*music)) : nlohmann::ordered_json(nullptr);
-  j["paused"] = game.state().paused;
+  j["paused"] = game.state().pause.paused;
   const std::string highlight = game.highlighted_entry();
   j["highlight"] = highlight.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(highlight);
   j["checksum"] = checksum_hex(game.checksum());

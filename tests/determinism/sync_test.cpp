@@ -168,12 +168,13 @@ TEST_P(LeavingAFieldOut, StopsAndNamesTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, LeavingAFieldOut,
-    ::testing::Values(LeftOut{"p1.x", [](Snapshot& s, const Game& g) { s.fight->one.rules.x = g.mycharacter()->x; }},
-                      LeftOut{"random.state", [](Snapshot& s, const Game& g) { s.random = g.snapshot().random; }},
-                      LeftOut{"frame_menu_1",
-                              [](Snapshot& s, const Game& g) { s.game.frame_menu_1 = g.state().frame_menu_1; }},
-                      // The pause's state is rule state too: a restore that kept the present pause differs.
-                      LeftOut{"paused", [](Snapshot& s, const Game& g) { s.game.paused = g.state().paused; }}),
+    ::testing::Values(
+        LeftOut{"p1.x", [](Snapshot& s, const Game& g) { s.fight->one.rules.x = g.mycharacter()->x; }},
+        LeftOut{"random.state", [](Snapshot& s, const Game& g) { s.random = g.snapshot().random; }},
+        LeftOut{"frame_menu_1",
+                [](Snapshot& s, const Game& g) { s.game.selection.frame_menu_1 = g.state().selection.frame_menu_1; }},
+        // The pause's state is rule state too: a restore that kept the present pause differs.
+        LeftOut{"paused", [](Snapshot& s, const Game& g) { s.game.pause.paused = g.state().pause.paused; }}),
     [](const auto& info) {
       std::string name = info.param.field;
       for (char& c : name)

@@ -100,12 +100,14 @@ TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave)
 
   // The guest steps its own (right) fighter: Glaid to Rak and back, each step seen on the host's right cell.
   press(guest, host, Key::Right);
-  EXPECT_EQ(guest.game->state().chousen_character_second, kRosterRak);
-  EXPECT_EQ(guest.game->state().chousen_character_first, kRosterRak) << "the guest never picks the left cell";
-  ASSERT_TRUE(steps_until(host, guest, [&] { return host.game->state().chousen_character_second == kRosterRak; }));
+  EXPECT_EQ(guest.game->state().selection.chousen_character_second, kRosterRak);
+  EXPECT_EQ(guest.game->state().selection.chousen_character_first, kRosterRak) << "the guest never picks the left cell";
+  ASSERT_TRUE(
+      steps_until(host, guest, [&] { return host.game->state().selection.chousen_character_second == kRosterRak; }));
   press(guest, host, Key::Left);
-  EXPECT_EQ(guest.game->state().chousen_character_second, kRosterGlaid);
-  ASSERT_TRUE(steps_until(host, guest, [&] { return host.game->state().chousen_character_second == kRosterGlaid; }));
+  EXPECT_EQ(guest.game->state().selection.chousen_character_second, kRosterGlaid);
+  ASSERT_TRUE(
+      steps_until(host, guest, [&] { return host.game->state().selection.chousen_character_second == kRosterGlaid; }));
 
   // The host says START (Down to START, Return): ready, waiting, no fight yet.
   press(host, guest, Key::Down);

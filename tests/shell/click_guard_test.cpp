@@ -15,10 +15,10 @@ class ClickGuardTest : public GameTest {
 
 TEST_F(ClickGuardTest, AHeldPressActsOnceAndANewPressActsAgain) {
   for (int i = 0; i < 5; ++i) tick_at(kArrowX, kArrowY, true);
-  EXPECT_EQ(game->state().chousen_character_first, kRosterGlaid);
+  EXPECT_EQ(game->state().selection.chousen_character_first, kRosterGlaid);
   tick_at(kArrowX, kArrowY, false);
   tick_at(kArrowX, kArrowY, true);
-  EXPECT_EQ(game->state().chousen_character_first, kRosterRumble);
+  EXPECT_EQ(game->state().selection.chousen_character_first, kRosterRumble);
 }
 
 TEST_F(ClickGuardTest, OnetimeIsTheButtonAsTheLastDrainLeftIt) {
@@ -36,7 +36,7 @@ TEST_F(ClickGuardTest, APressDraggedOntoAGuardedControlDoesNothing) {
   tick_at(600, 300, true);
   tick_at(kArrowX, kArrowY, true);
   tick_at(kArrowX, kArrowY, true);
-  EXPECT_EQ(game->state().chousen_character_first, kRosterRak);
+  EXPECT_EQ(game->state().selection.chousen_character_first, kRosterRak);
 }
 
 TEST_F(ClickGuardTest, APressDraggedOntoAnUnguardedControlActs) {
@@ -51,9 +51,9 @@ TEST_F(ClickGuardTest, ATapWithinOneDrainStillClicks) {
   tap.pointer_y = kArrowY;
   tap.button_pressed = true;  // pressed and released between two ticks
   tick(tap);
-  EXPECT_EQ(game->state().chousen_character_first, kRosterGlaid);
+  EXPECT_EQ(game->state().selection.chousen_character_first, kRosterGlaid);
   tick(tap);  // the button was up again, so the next tap counts too
-  EXPECT_EQ(game->state().chousen_character_first, kRosterRumble);
+  EXPECT_EQ(game->state().selection.chousen_character_first, kRosterRumble);
   EXPECT_FALSE(game->state().onetime);
 }
 
@@ -61,7 +61,7 @@ TEST_F(ClickGuardTest, ATapWithinOneDrainStillClicks) {
 // this one may too, but a press arrived in between, so each is a new click.
 TEST_F(ClickGuardTest, APressAfterAReleaseWithinOneDrainClicksAgain) {
   tick_at(kArrowX, kArrowY, true);
-  EXPECT_EQ(game->state().chousen_character_first, kRosterGlaid);
+  EXPECT_EQ(game->state().selection.chousen_character_first, kRosterGlaid);
   for (bool still_down : {true, false}) {
     Input again;
     again.pointer_x = kArrowX;
@@ -70,7 +70,7 @@ TEST_F(ClickGuardTest, APressAfterAReleaseWithinOneDrainClicksAgain) {
     again.button_pressed = true;
     tick(again);
   }
-  EXPECT_EQ(game->state().chousen_character_first, kRosterRak);  // Glaid, Rumble, round to Rak
+  EXPECT_EQ(game->state().selection.chousen_character_first, kRosterRak);  // Glaid, Rumble, round to Rak
 }
 
 }  // namespace

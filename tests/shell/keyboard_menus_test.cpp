@@ -164,10 +164,10 @@ TEST_F(PauseTest, NoRandomNumberIsDrawnWhilePaused) {
   ASSERT_GT(drawn, 0u);
   tick(keys({Key::Escape}));
   for (int t = 0; t < 100; ++t) tick(keys({Key::H, Key::X}));
-  EXPECT_TRUE(game->state().paused);
+  EXPECT_TRUE(game->state().pause.paused);
   EXPECT_EQ(random.asked.size(), drawn);
   tick(keys({Key::Escape}));
-  EXPECT_FALSE(game->state().paused);
+  EXPECT_FALSE(game->state().pause.paused);
   for (int t = 0; t < 40; ++t) tick({});
   EXPECT_GT(random.asked.size(), drawn);
 }
@@ -176,7 +176,7 @@ TEST_F(PauseTest, LosingTheFocusPausesAFightAgainstTheComputerOnly) {
   Input away;
   away.focus_lost = true;
   tick(away);
-  EXPECT_TRUE(game->state().paused);
+  EXPECT_TRUE(game->state().pause.paused);
   // The paused frame is the fight's, dimmed under the menu.
   EXPECT_TRUE(drew_text("Resume", 400, 300));
   EXPECT_EQ(places_of(game->pause_veil()), (std::vector<std::pair<int, int>>{{0, 0}}));
@@ -184,23 +184,23 @@ TEST_F(PauseTest, LosingTheFocusPausesAFightAgainstTheComputerOnly) {
   game->set_opponent(Opponent::SecondPlayer);
   game->start_fight();
   tick(away);
-  EXPECT_FALSE(game->state().paused);
+  EXPECT_FALSE(game->state().pause.paused);
 }
 
 TEST_F(PauseTest, ClicksWorkThePauseMenuOncePerPress) {
   tick(keys({Key::Escape}));
   tick_at(450, 450, true);  // Controls
-  EXPECT_TRUE(game->state().showing_controls);
+  EXPECT_TRUE(game->state().pause.showing_controls);
   tick_at(450, 450, true);  // the same press: stays on the page
-  EXPECT_TRUE(game->state().showing_controls);
+  EXPECT_TRUE(game->state().pause.showing_controls);
   EXPECT_TRUE(drew_text("Controls", 500, 40));
   tick_at(450, 450, false);
   tick_at(450, 450, true);  // a new press: back to the menu
-  EXPECT_FALSE(game->state().showing_controls);
+  EXPECT_FALSE(game->state().pause.showing_controls);
   tick_at(450, 650, false);
   tick_at(450, 650, true);  // Quit to main menu
   EXPECT_EQ(game->state().current, kMainMenu);
-  EXPECT_FALSE(game->state().paused);
+  EXPECT_FALSE(game->state().pause.paused);
 }
 
 // The fullscreen switch and the master volume, by keys and by clicks, heard at once.
@@ -213,7 +213,7 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
   EXPECT_EQ(game->highlighted_entry(), "Fullscreen");
   tick(keys({Key::Return}));
   EXPECT_EQ(frontend.fullscreen_switches, 1);
-  EXPECT_TRUE(game->state().paused);
+  EXPECT_TRUE(game->state().pause.paused);
   tick({});
   tick_at(450, 500, true);  // a click on Fullscreen
   EXPECT_EQ(frontend.fullscreen_switches, 2);
@@ -229,7 +229,7 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
   tick(keys({Key::Left}));  // held: no second step
   EXPECT_EQ(game->state().audio.master, 90);
   tick(keys({Key::Return}));  // chooses nothing
-  EXPECT_TRUE(game->state().paused);
+  EXPECT_TRUE(game->state().pause.paused);
   EXPECT_EQ(game->state().audio.master, 90);
   struct Click {
     int x;

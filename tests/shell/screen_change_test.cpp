@@ -10,7 +10,9 @@
 
 #include "common/input.h"
 #include "igra/game_state.h"
-#include "igra/menu_entries.h"
+#include "igra/main_menu_screen.h"
+#include "igra/selection_screen.h"
+#include "igra/settings_screen.h"
 #include "script/script.h"
 #include "support/run_sim.h"
 
@@ -131,10 +133,9 @@ std::string random_script(unsigned seed, int ticks) {
 
 // The entries of a menu screen, by name, in the order Down steps through them.
 std::vector<std::string> entries_of(int screen) {
-  auto all = [](const auto& names) { return std::vector<std::string>(std::begin(names), std::end(names)); };
-  if (screen == kMainMenu) return all(kMainMenuEntries);
-  if (screen == kSettings) return all(kSettingsEntries);
-  if (screen == kCharacterSelection) return all(kSelectionEntries);
+  if (screen == kMainMenu) return MainMenuScreen::entry_names();
+  if (screen == kSettings) return SettingsScreen::entry_names();
+  if (screen == kCharacterSelection) return SelectionScreen::entry_names();
   return {};
 }
 

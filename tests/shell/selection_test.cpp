@@ -42,23 +42,23 @@ TEST_F(SelectionTest, FirstVisitShowsRakAgainstTheComputersGlaid) {
 TEST_F(SelectionTest, ArrowsStepThroughTheRosterAndWrap) {
   for (int expected : {2, 0, 1}) {
     click(50, 420);
-    EXPECT_EQ(game->state().chousen_character_first, expected);
+    EXPECT_EQ(game->state().selection.chousen_character_first, expected);
   }
   for (int expected : {0, 2, 1}) {
     click(125, 420);  // beyond the arrow's picture but inside its region
-    EXPECT_EQ(game->state().chousen_character_first, expected);
+    EXPECT_EQ(game->state().selection.chousen_character_first, expected);
   }
   for (int expected : {0, 1, 2}) {
     click(650, 420);
-    EXPECT_EQ(game->state().chousen_character_second, expected);
+    EXPECT_EQ(game->state().selection.chousen_character_second, expected);
   }
   for (int expected : {1, 0, 2}) {
     click(700, 420);
-    EXPECT_EQ(game->state().chousen_character_second, expected);
+    EXPECT_EQ(game->state().selection.chousen_character_second, expected);
   }
   for (int x : {80, 30, 130, 680}) click(x, 420);  // on the bounds: nothing
-  EXPECT_EQ(game->state().chousen_character_first, 1);
-  EXPECT_EQ(game->state().chousen_character_second, 2);
+  EXPECT_EQ(game->state().selection.chousen_character_first, 1);
+  EXPECT_EQ(game->state().selection.chousen_character_second, 2);
 }
 
 TEST_F(SelectionTest, EitherToggleArrowSwitchesTheOpponentType) {

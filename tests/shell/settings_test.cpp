@@ -55,12 +55,12 @@ TEST_F(SettingsTest, ApplyResizesTheWindowAndLaterScreensFollow) {
 TEST_F(SettingsTest, ApplyWithoutCyclingShrinksTo800By700) {
   tick_at(600, 450, true);
   EXPECT_EQ(std::pair(game->state().width, game->state().height), (std::pair{800, 700}));
-  EXPECT_EQ(game->state().turn_for_width_and_height, 0);
+  EXPECT_EQ(game->state().settings.turn_for_width_and_height, 0);
 }
 
 TEST_F(SettingsTest, TheBoundBetweenEntryAndApplyActsOnNeither) {
   tick_at(550, 400, true);
-  EXPECT_EQ(game->state().turn_for_width_and_height, 0);
+  EXPECT_EQ(game->state().settings.turn_for_width_and_height, 0);
   EXPECT_TRUE(frontend.sizes.empty());
 }
 

@@ -97,8 +97,10 @@ void InputDriver::plan_selection(const Game& game) {
   const int first = pairing % 9 / 3;
   const int second = pairing % 3;
   if (game.state().is_II() != computer) click(toggle[0], toggle[1]);
-  for (int c = (first - game.state().chousen_character_first + 3) % 3; c > 0; --c) click(first_up[0], first_up[1]);
-  for (int c = (second - game.state().chousen_character_second + 3) % 3; c > 0; --c) click(second_up[0], second_up[1]);
+  for (int c = (first - game.state().selection.chousen_character_first + 3) % 3; c > 0; --c)
+    click(first_up[0], first_up[1]);
+  for (int c = (second - game.state().selection.chousen_character_second + 3) % 3; c > 0; --c)
+    click(second_up[0], second_up[1]);
   click(w / 2, game.state().height - 75);  // START
 }
 

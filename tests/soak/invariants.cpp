@@ -36,12 +36,12 @@ std::string Invariants::check(const Game& game) {
   const bool new_fight = game.state().current == kFightScreen && previous_screen_ != kFightScreen;
   if (new_fight) {
     fight_ticks_ = 0;
-  } else if (previous_screen_ == kFightScreen && !previous_paused_ && !game.state().paused) {
+  } else if (previous_screen_ == kFightScreen && !previous_paused_ && !game.state().pause.paused) {
     // The ticks that pause and resume a fight run no rule, and neither do those between.
     ++fight_ticks_;
   }
   previous_screen_ = game.state().current;
-  previous_paused_ = game.state().paused;
+  previous_paused_ = game.state().pause.paused;
   if (!game.mycharacter()) return {};
 
   std::string broken = check_fighter(*game.mycharacter());

@@ -52,8 +52,8 @@ struct Coverage {
   long fights = 0;
   void started(const Game& game) {
     ++fights;
-    seen.set((game.state().is_II() ? soak::kPairings / 2 : 0) + game.state().chousen_character_first * 3 +
-             game.state().chousen_character_second);
+    seen.set((game.state().is_II() ? soak::kPairings / 2 : 0) + game.state().selection.chousen_character_first * 3 +
+             game.state().selection.chousen_character_second);
   }
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+
+#include "fighter_drawing/gallery.h"
+#include "igra/fight_objects.h"
+#include "igra/game_state.h"
+#include "igra/pause_screen.h"
+#include "igra/screen_kit.h"
+
+namespace brakmor {
+
+// The fight: one tick of its rules with the seats' input, drawn; Escape, a lost focus or an unplugged
+// pad pauses it, and the pause takes over until it resumes.
+class FightScreen {
+ public:
+  FightScreen(GameState& game, const ScreenKit& kit, const Galleries& galleries, FightObjects& objects,
+              PauseScreen& pause)
+      : game_(game), kit_(kit), galleries_(galleries), objects_(objects), pause_(pause) {}
+
+  // One tick; the main menu once a decided fight is left, or Quit is chosen in the pause.
+  std::optional<int> fight(const Picture& bg);
+
+ private:
+  void draw_fight_scene(const Picture& bg);
+  void draw_winner(const Fighter& winner);
+
+  GameState& game_;
+  const ScreenKit& kit_;
+  const Galleries& galleries_;
+  FightObjects& objects_;
+  PauseScreen& pause_;
+};
+
+}  // namespace brakmor

@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+
+#include "common/input.h"
+#include "common/state_fields.h"
+#include "roster/roster.h"
+
+namespace brakmor {
+
+// What each screen keeps from tick to tick, as plain values: parts of the game's state, so that a
+// snapshot and its checksum hold them.
+
+// Who plays against player one: the selection screen's arrows switch between the two.
+enum class Opponent { Computer, SecondPlayer };
+
+// The character selection: the pairing being chosen and the preview's frame.
+struct SelectionState {
+  Opponent opponent = Opponent::Computer;
+  int frame_menu_1 = 0;
+  int chousen_character_first = kRosterRak;
+  int chousen_character_second = kRosterGlaid;
+  int number_of_character = kRosterSize;
+
+  bool is_II() const { return opponent == Opponent::Computer; }
+  bool is_sec_player() const { return opponent == Opponent::SecondPlayer; }
+};
+
+// The settings: which of the window sizes is shown.
+struct SettingsState {
+  int turn_for_width_and_height = 0;
+};
+
+// The pause of a fight: no rule runs, the frame stays dimmed under a small menu.
+struct PauseState {
+  bool paused = false;
+  bool showing_controls = false;                   // the pause's Controls page
+  int pause_entry = 0;                             // one of the pause menu's entries
+  std::array<bool, kSeatCount> waiting_for_pad{};  // paused because this seat's pad was unplugged
+
+  void pause() {
+    paused = true;
+    showing_controls = false;
+    pause_entry = 0;  // Resume
+  }
+  void resume() {
+    paused = false;
+    showing_controls = false;
+    waiting_for_pad = {};
+  }
+};
+
+// The fight screen's own count, for the controls shown at a fight's start.
+struct FightScreenState {
+  int fight_ticks = 0;  // ticks the fight has run
+};
+
+template <typename Self, typename Visit>
+requires StateOf<Self, SelectionState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [opponent, frame_menu_1, chousen_character_first, chousen_character_second, number_of_character] = s;
+  v("opponent", opponent);
+  v("frame_menu_1", frame_menu_1);
+  v("chousen_character_first", chousen_character_first);
+  v("chousen_character_second", chousen_character_second);
+  v("number_of_character", number_of_character);
+}
+
+template <typename Self, typename Visit>
+requires StateOf<Self, SettingsState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [turn_for_width_and_height] = s;
+  v("turn_for_width_and_height", turn_for_width_and_height);
+}
+
+template <typename Self, typename Visit>
+requires StateOf<Self, PauseState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [paused, showing_controls, pause_entry, waiting_for_pad] = s;
+  v("paused", paused);
+  v("showing_controls", showing_controls);
+  v("pause_entry", pause_entry);
+  v("waiting_for_pad", waiting_for_pad);
+}
+
+template <typename Self, typename Visit>
+requires StateOf<Self, FightScreenState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [fight_ticks] = s;
+  v("fight_ticks", fight_ticks);
+}
+
+}  // namespace brakmor

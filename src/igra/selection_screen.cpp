@@ -1,0 +1,161 @@
+#include "igra/selection_screen.h"
+
+#include "fighter_drawing/fighter_drawing.h"
+
+namespace brakmor {
+
+namespace {
+
+// The rows the keys move over, in their order. Each row's text is where the keys' arrow points; its
+// arrows (or START's button) are what the mouse works.
+enum class Row { FirstFighter, SecondFighter, OpponentType, Start };
+struct SelectionRow {
+  const char* name;
+  Row row;
+};
+constexpr SelectionRow kRows[] = {
+    {"player one", Row::FirstFighter},
+    {"opponent", Row::SecondFighter},
+    {"opponent type", Row::OpponentType},
+    {"START", Row::Start},
+};
+constexpr int kRowCount = static_cast<int>(std::size(kRows));
+
+// Steps a roster index by one, wrapping round the roster.
+int stepped(int index, int by, int count) {
+  index += by;
+  if (index == count) return 0;
+  if (index == -1) return count - 1;
+  return index;
+}
+
+const char* opponent_words(const SelectionState& s) { return s.is_II() ? " PC player" : "Second player"; }
+
+void character_cell(GameState& game, const ScreenKit& kit, const Galleries& galleries, int chousen_character, int x,
+                    bool have_it_choise) {
+  const RosterEntry& row = kRoster[chousen_character];
+  int& frame = game.selection.frame_menu_1;
+  // Both cells share one counter; the shorter preview wraps it for both.
+  if (frame >= row.preview.frames) frame = 0;
+  kit.screen.draw(galleries.at(chousen_character).frames[frame], x, row.preview.y);
+  kit.screen.draw(kit.words(std::string(row.name)), x + 100, 500);
+  kit.screen.draw(kit.pictures.choise_arrow_mirror, x - 70, 400);
+  kit.screen.draw(kit.pictures.choise_arrow, x - 30, 400);
+  if (have_it_choise) {
+    kit.screen.draw(kit.pictures.choise_arrow_mirror, x - 70, 180);
+    kit.screen.draw(kit.pictures.choise_arrow, x - 30, 180);
+    const bool computer = game.selection.is_II();
+    kit.screen.draw(kit.words(opponent_words(game.selection)), x + (computer ? 60 : 75), 175);
+  }
+}
+
+}  // namespace
+
+void draw_selection_cells(GameState& game, const ScreenKit& kit, const Galleries& galleries, const Picture& bg,
+                          bool with_switch) {
+  kit.draw_background(bg, 0);
+  kit.screen.draw(kit.words("Select your fighter"), game.width / 2 - 265, 50);
+  SelectionState& s = game.selection;
+  s.frame_menu_1 += 1;
+  character_cell(game, kit, galleries, s.chousen_character_first, kLeftCell, false);
+  character_cell(game, kit, galleries, s.chousen_character_second, right_cell(game.width), with_switch);
+}
+
+std::vector<std::string> SelectionScreen::entry_names() { return names_of(kRows); }
+
+std::string SelectionScreen::highlighted_entry() const {
+  return highlighted_name(game_.cursor, kCharacterSelection, kRows);
+}
+
+std::optional<int> SelectionScreen::choising_of_character(const Picture& bg) {
+  draw_selection_cells(game_, kit_, galleries_, bg, true);
+  const bool start = update(game_.menu_input());
+  draw_start_and_arrow();
+  if (!start) return std::nullopt;
+  game_.sound_cues.start("menu_start");
+  return kFightScreen;
+}
+
+bool SelectionScreen::update(const MenuInput& in) {
+  SelectionState& s = game_.selection;
+  MenuCursor& cursor = game_.cursor;
+  const int width = game_.width, height = game_.height;
+  // The highlight is this screen's own before any input acts.
+  cursor.enter(kCharacterSelection);
+  cursor.step(cursor.highlight, kRowCount, in);
+  const bool left = in.fresh(Key::Left), right = in.fresh(Key::Right);
+  const bool choose = in.choose();
+  if (left || right || choose) cursor.keys_place_arrow = true;
+
+  auto toggle_opponent = [&] {
+    s.opponent = s.is_II() ? Opponent::SecondPlayer : Opponent::Computer;
+    game_.sound_cues.start("menu_click");
+  };
+  auto step_fighter = [&](int& chousen, int by) {
+    chousen = stepped(chousen, by, s.number_of_character);
+    game_.sound_cues.start("menu_click");
+  };
+  // Each row by the mouse, then by the keys. The arrows are guarded: one step per press. A cell's left
+  // arrow steps the roster up, its right one down; so do Left and Right on a fighter's row.
+  bool start = false;
+  for (int r = 0; r < kRowCount; ++r) {
+    const bool highlighted = cursor.highlight == r;
+    const int step = highlighted ? (left ? +1 : 0) + (right ? -1 : 0) : 0;
+    switch (kRows[r].row) {
+      case Row::FirstFighter:
+      case Row::SecondFighter: {
+        const bool first = kRows[r].row == Row::FirstFighter;
+        const int x = first ? kLeftCell : right_cell(width);
+        int& chousen = first ? s.chousen_character_first : s.chousen_character_second;
+        if (in.clicked_guarded(x - 70, x - 20, 400, 440)) step_fighter(chousen, +1);
+        if (in.clicked_guarded(x - 20, x + 30, 400, 440)) step_fighter(chousen, -1);
+        if (step != 0) step_fighter(chousen, step);
+        break;
+      }
+      case Row::OpponentType: {
+        const int x = right_cell(width);
+        if (in.clicked_guarded(x - 70, x - 20, 180, 220) || in.clicked_guarded(x - 20, x + 30, 180, 220))
+          toggle_opponent();
+        if (highlighted && (left || right || choose)) toggle_opponent();
+        break;
+      }
+      case Row::Start:
+        start = in.held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50) || (highlighted && choose);
+        break;
+    }
+  }
+  return start;
+}
+
+// START, the keys' hint and, from the right, the keys' arrow at the highlighted row's text.
+void SelectionScreen::draw_start_and_arrow() const {
+  const int width = game_.width, height = game_.height;
+  const SelectionState& s = game_.selection;
+  kit_.screen.draw(kit_.words("START!"), width / 2 - 100, height - 100);
+  kit_.draw_controls_hint(height, 255);
+  if (!game_.cursor.keys_place_arrow) return;
+  const Picture* words = nullptr;
+  int x = 0, y = 0;
+  switch (kRows[game_.cursor.highlight].row) {
+    case Row::FirstFighter:
+    case Row::SecondFighter: {
+      const bool first = kRows[game_.cursor.highlight].row == Row::FirstFighter;
+      words = &kit_.words(std::string(kRoster[first ? s.chousen_character_first : s.chousen_character_second].name));
+      x = (first ? kLeftCell : right_cell(width)) + 100;
+      y = 500;
+      break;
+    }
+    case Row::OpponentType:
+      words = &kit_.words(opponent_words(s));
+      x = right_cell(width) + (s.is_II() ? 60 : 75);
+      y = 175;
+      break;
+    case Row::Start:
+      words = &kit_.words("START!");
+      x = width / 2 - 100;
+      y = height - 100;
+  }
+  kit_.screen.draw(kit_.pictures.choise_arrow_mirror, x + words->width() + 10, y + 10);
+}
+
+}  // namespace brakmor
