@@ -37,7 +37,8 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       selection_screen_(*this, kit_, galleries),
       online_selection_screen_(*this, kit_, galleries),
       pause_screen_(*this, kit_),
-      fight_screen_(*this, kit_, galleries, fight_objects_, pause_screen_) {}
+      fight_screen_(*this, kit_, galleries, fight_objects_, pause_screen_),
+      replays_screen_(*this, kit_, services_.replays) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
   services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
@@ -125,6 +126,9 @@ bool Game::run_screen() {
     case kSettings:
       next = settings_screen_.settings(pictures_.bg_for_choising);
       break;
+    case kReplays:
+      next = replays_screen_.replays(pictures_.bg_for_choising);
+      break;
     default:
       return false;
   }
@@ -134,7 +138,18 @@ bool Game::run_screen() {
 
 void Game::change_screen(int next) {
   if (next == kFightScreen && current != kFightScreen) return start_fight();
+  if (current == kReplays && next == kMainMenu) return restart_at_menu();
   current = next;
+}
+
+void Game::restart_at_menu() {
+  GameState fresh = starting_state();
+  fresh.width = width;
+  fresh.height = height;
+  fresh.audio = audio;
+  fresh.running = running;
+  static_cast<GameState&>(*this) = fresh;
+  fight_objects_ = FightObjects{};
 }
 
 std::string Game::highlighted_entry() const {
@@ -147,6 +162,8 @@ std::string Game::highlighted_entry() const {
       return selection_screen_.highlighted_entry();
     case kSettings:
       return settings_screen_.highlighted_entry();
+    case kReplays:
+      return replays_screen_.highlighted_entry();
   }
   return "";
 }
@@ -154,7 +171,10 @@ std::string Game::highlighted_entry() const {
 void Game::choose_music() {
   const Fighter* me = fight_objects_.mycharacter.get();
   const Fighter* him = fight_objects_.hischaracter.get();
-  if (current != kFightScreen || !me) {
+  if (current == kReplays && replays && replays->watching) {
+    // A watched replay plays its own music.
+    sound_cues.music = replays_screen_.watched_music();
+  } else if (current != kFightScreen || !me) {
     sound_cues.music = "menu";
   } else if (me->health > 0 && him->health > 0) {
     sound_cues.music = "fight";

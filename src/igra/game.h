@@ -17,6 +17,7 @@
 #include "igra/main_menu_screen.h"
 #include "igra/online_selection_screen.h"
 #include "igra/pause_screen.h"
+#include "igra/replays_screen.h"
 #include "igra/screen_kit.h"
 #include "igra/selection_screen.h"
 #include "igra/settings_screen.h"
@@ -83,6 +84,10 @@ class Game : private GameState {
   // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
   // (and on a running fight, which has no menu).
   std::string highlighted_entry() const;
+  // Watches one replay from the shelf at once, as the Replays screen does; its end or leaving it ends
+  // the game.
+  void watch_alone(const std::string& file) { replays_screen_.watch_alone(file); }
+  const ReplaysScreen& replays_screen() const { return replays_screen_; }
   // The dimming a paused fight is drawn under.
   const Picture& pause_veil() const { return pause_screen_.veil(); }
 
@@ -124,6 +129,9 @@ class Game : private GameState {
   bool run_screen();
   // Where a screen's tick led: START builds the fight, any other screen is shown from the next tick.
   void change_screen(int next);
+  // Leaving the Replays screen starts the game afresh at the main menu (its size, volumes and the dice
+  // stay): what the player did there rests on the folder, which no replay of the session can carry.
+  void restart_at_menu();
   void draw_notice(Canvas& on, const std::string& text);
   // The music that should play after this tick: the menus', the fight's while it runs, none after.
   void choose_music();
@@ -148,6 +156,7 @@ class Game : private GameState {
   OnlineSelectionScreen online_selection_screen_;
   PauseScreen pause_screen_;
   FightScreen fight_screen_;
+  ReplaysScreen replays_screen_;
   std::string notice_;
   int notice_ticks_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 
 #include "common/input.h"
 #include "igra/menu_input.h"
@@ -14,6 +15,7 @@ inline constexpr int kMainMenu = 0;
 inline constexpr int kFightScreen = 1;
 inline constexpr int kCharacterSelection = 2;
 inline constexpr int kSettings = 4;
+inline constexpr int kReplays = 7;
 
 // Everything the game's own rules read and write from tick to tick, as plain values: a copy of it is a
 // snapshot of the game outside the fight. Each screen's own part sits beside what they share.
@@ -41,6 +43,9 @@ struct GameState {
   std::array<bool, kKeyCount> keys_before{};  // the keys as the previous tick saw them
   int pointer_x_before = 0;
   int pointer_y_before = 0;
+  // The Replays screen's part, there only while it is shown: a run that never opens it keeps the
+  // checksums it always had.
+  std::optional<ReplaysState> replays;
 
   // This tick's input beside the previous tick's, as the menus read it.
   MenuInput menu_input() const { return {input, onetime, keys_before, pointer_x_before, pointer_y_before}; }
@@ -53,7 +58,7 @@ template <typename Self, typename Visit>
 requires StateOf<Self, GameState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [current, width, height, selection, settings, running, onetime, input, sound_cues, audio, mute_key_held, pause,
-         fight_screen, cursor, keys_before, pointer_x_before, pointer_y_before] = s;
+         fight_screen, cursor, keys_before, pointer_x_before, pointer_y_before, replays] = s;
   v("current", current);
   v("width", width);
   v("height", height);
@@ -71,6 +76,7 @@ void for_each_field(Self& s, Visit&& v) {
   v("keys_before", keys_before);
   v("pointer_x_before", pointer_x_before);
   v("pointer_y_before", pointer_y_before);
+  v("replays", replays);
 }
 
 }  // namespace brakmor

@@ -8,7 +8,7 @@
 
 namespace brakmor {
 
-// The main menu: Begin the fight, Settings, Exit, by mouse or keys.
+// The main menu: Begin the fight, Settings and Exit on the left, Replays on the right, by mouse or keys.
 class MainMenuScreen {
  public:
   MainMenuScreen(GameState& game, const ScreenKit& kit) : game_(game), kit_(kit) {}
@@ -24,6 +24,8 @@ class MainMenuScreen {
  private:
   void draw(const Picture& bg) const;
   std::optional<int> update(const MenuInput& in);
+  // Up / Down within a column, Left / Right across to the other column's entry on that row.
+  void move_highlight(const MenuInput& in);
   void draw_arrow(const MenuInput& in) const;
 
   GameState& game_;

@@ -54,6 +54,19 @@ struct FightScreenState {
   int fight_ticks = 0;  // ticks the fight has run
 };
 
+// The Replays screen, while it is shown: the highlighted row and the first row in view, the action
+// the keys point at, a delete waiting for its confirmation, and the watching of a replay.
+struct ReplaysState {
+  int row = 0;
+  int top = 0;
+  int action = 0;  // Watch, Keep, Delete
+  bool confirming_delete = false;
+  bool watching = false;
+  int speed = 2;  // an index into the speeds 1/4, 1/2, 1, 2, 4
+  bool paused = false;
+  int slow_count = 0;  // ticks shown since the replay last stepped, at the slow speeds
+};
+
 template <typename Self, typename Visit>
 requires StateOf<Self, SelectionState>
 void for_each_field(Self& s, Visit&& v) {
@@ -87,6 +100,24 @@ requires StateOf<Self, FightScreenState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [fight_ticks] = s;
   v("fight_ticks", fight_ticks);
+}
+
+}  // namespace brakmor
+
+namespace brakmor {
+
+template <typename Self, typename Visit>
+requires StateOf<Self, ReplaysState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [row, top, action, confirming_delete, watching, speed, paused, slow_count] = s;
+  v("row", row);
+  v("top", top);
+  v("action", action);
+  v("confirming_delete", confirming_delete);
+  v("watching", watching);
+  v("speed", speed);
+  v("paused", paused);
+  v("slow_count", slow_count);
 }
 
 }  // namespace brakmor

@@ -53,6 +53,11 @@ template <typename Emit>
 void emit(const std::string& name, const std::optional<FightSnapshot>& fight, Emit& out) {
   out(name, word(fight.has_value()));
 }
+// A part added later counts only while it is there, so that runs which never have it keep their checksums.
+template <typename Emit>
+void emit(const std::string& name, const std::optional<ReplaysState>& part, Emit& out) {
+  if (part) out(name, word(true));
+}
 template <typename Emit>
 void emit(const std::string& name, std::uint64_t v, Emit& out) {
   out(name, v);
