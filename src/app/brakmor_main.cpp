@@ -23,7 +23,9 @@
 #include "platform/picture_memory.h"
 #include "platform/window_frontend.h"
 #include "replay/kept_replays.h"
+#include "replay/one_replay.h"
 #include "replay/replay_file.h"
+#include "replay/replay_folder.h"
 #include "replay/replay_playback.h"
 #include "replay/session_recorder.h"
 #include "replay/start_from.h"
@@ -116,17 +118,21 @@ int main(int argc, char** argv) {
     MixerPlayer mixer(data.in("sounds"), std::cerr);
     // M and the pause menu's volumes are kept in the settings file, as the fullscreen switch is.
     KeptAudio kept_sound(mixer, settings);
-    std::optional<replay::ReplayPlayback> playback;
-    if (watched) playback.emplace(window, watched->script);
-    Frontend& frontend = playback ? static_cast<Frontend&>(*playback) : window;
+    // The Replays screen lists the kept replays; a replay asked for on the command line is watched alone,
+    // its lines written as the game would write them.
+    DiscardedOutput watched_lines;
+    std::optional<replay::OneReplay> one;
+    if (watched) one.emplace(*watched, options.replay, galleries, data.sprites(), output);
+    replay::ReplayFolder kept_replays(replay::standard_replays_folder(), galleries, data.sprites(), watched_lines);
+    ReplayShelf& shelf = one ? static_cast<ReplayShelf&>(*one) : kept_replays;
     SoundPlayer& sound = watched ? static_cast<SoundPlayer&>(mixer) : kept_sound;
-    Game game(galleries, {frontend, random, output, data.sprites(), sound});
+    Game game(galleries, {window, random, output, data.sprites(), sound, shelf});
     game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
     game.set_control_names(control_names(settings.settings().keys));
     if (watched) {
-      replay::start_from(game, watched->setup);
-      if (playback->has_next()) game.run([&] { return playback->has_next() && !playback->left(); });
-      playback->hold_last_frame();
+      if (watched->setup.size) game.set_window_size(watched->setup.size->first, watched->setup.size->second);
+      game.watch_alone(options.replay);
+      game.run();
       return 0;
     }
     if (playing_online) {
@@ -155,9 +161,23 @@ int main(int argc, char** argv) {
       game.run();
       return 0;
     }
-    session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height}, {}, false});
+    const auto new_session = [&](unsigned session_seed) {
+      session.emplace(replay::ReplaySetup{session_seed, std::pair{game.state().width, game.state().height}, {}, false});
+    };
+    new_session(seed);
+    int last_screen = game.state().current;
     game.run([&] {
-      session->after_tick(game.state());
+      // Back from the Replays screen the game starts afresh, and so does its recording, with new dice: the
+      // part before is kept now as a session of its own.
+      if (last_screen == kReplays && game.state().current == kMainMenu) {
+        save();
+        const unsigned next_seed = std::random_device{}();
+        random.restore(SeededRandom(next_seed).save());
+        new_session(next_seed);
+      } else {
+        session->after_tick(game.state());
+      }
+      last_screen = game.state().current;
       return true;
     });
   } catch (const PictureError& e) {

@@ -160,6 +160,8 @@ Options parse_options(const std::vector<std::string>& args) {
       o.replay = value();
     } else if (arg == "--record") {
       o.record = value();
+    } else if (arg == "--replays") {
+      o.replays = value();
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       throw UsageError("unknown option '" + quoted_for_terminal(arg) + "'");
     } else {

@@ -42,6 +42,7 @@ struct Options {
   int synctest = 0;           // re-run this many ticks after every tick and compare checksums; 0 leaves it off
   std::string replay;         // play this replay instead of a script
   std::string record;         // write the run's input here as a replay
+  std::string replays;        // the folder the Replays screen lists; empty: none
   std::optional<OnlineOptions> online;
 };
 
@@ -60,7 +61,7 @@ inline constexpr int kMaxSynctest = 20;
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
     "[--audio FILE.wav] [--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [--synctest K] "
-    "[--record FILE] [--replay FILE | SCRIPT]\n"
+    "[--record FILE] [--replays DIR] [--replay FILE | SCRIPT]\n"
     "       brakmor-sim (--host PORT | --join ADDR:PORT) [--tick-ms N] [--input-delay 0-3] [--net-delay MS] "
     "[--net-jitter MS] [--net-loss PCT] [--net-dup PCT] [--net-seed N] [--trace FILE] [--record FILE] [SCRIPT]";
 

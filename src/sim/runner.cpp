@@ -13,6 +13,7 @@
 #include "install_layout.h"
 #include "platform/offscreen_frontend.h"
 #include "replay/replay_file.h"
+#include "replay/replay_folder.h"
 #include "replay/start_from.h"
 #include "settings/settings_file.h"
 #include "sim/trace.h"
@@ -92,7 +93,11 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     OffscreenFrontend frontend;
     SeededRandom random(options.seed);
     TickOutput output(out);
-    Game game(galleries, {frontend, random, output, data.sprites()});
+    // The replays a watched one writes no lines of its own into this run's output.
+    DiscardedOutput watched_lines;
+    replay::ReplayFolder replays(options.replays, galleries, data.sprites(), watched_lines);
+    Game game(galleries,
+              {frontend, random, output, data.sprites(), silence(), options.replays.empty() ? no_replays() : replays});
     game.set_control_names(control_names(settings.keys));  // the Controls page shows the keys the file bound
     frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     set_up(game, options);

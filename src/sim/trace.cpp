@@ -60,6 +60,11 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   j["paused"] = game.state().pause.paused;
   const std::string highlight = game.highlighted_entry();
   j["highlight"] = highlight.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(highlight);
+  // Only while a replay is watched: how far it has run, at which speed, paused or not.
+  if (const auto watched = game.replays_screen().watched_tick()) {
+    const ReplaysState& r = *game.state().replays;
+    j["watching"] = {{"tick", *watched}, {"speed", game.replays_screen().speed_name()}, {"paused", r.paused}};
+  }
   j["checksum"] = checksum_hex(game.checksum());
   return j;
 }
