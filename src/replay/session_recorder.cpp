@@ -14,6 +14,7 @@ void SessionRecorder::after_tick(const GameState& state) {
   // included) or after it (the tick that starts it).
   const bool on_fight_now = state.current == kFightScreen;
   if (on_fight_ || on_fight_now) fight_end_ = recorder_.inputs().size();
+  if (on_fight_now) ++fight_ticks_;
   on_fight_ = on_fight_now;
 }
 

@@ -13,6 +13,8 @@ namespace brakmor::replay {
 // Records a session in the window tick by tick, as the game took each tick's input, and remembers where
 // its last fight ended: a kept replay holds the session up to there, since a replay must start where its
 // header can put the game (the session's start) and the ticks after the last fight show no fight.
+inline constexpr std::size_t kShortestKeptFight = 40;  // ticks: 2 s
+
 class SessionRecorder {
  public:
   explicit SessionRecorder(const ReplaySetup& setup) : recorder_(setup) {}
@@ -20,7 +22,8 @@ class SessionRecorder {
   // After every tick, with the game's state as that tick left it.
   void after_tick(const GameState& state);
 
-  bool had_fight() const { return fight_end_ > 0; }
+  // A session cut short before a fight really began (under 2 s on the fight screen in all) is not kept.
+  bool had_fight() const { return fight_ticks_ >= kShortestKeptFight; }
   // The whole session.
   std::string whole_text() const { return recorder_.text(); }
   // The session from its start to the tick that left its last fight (or the last tick, when the session
@@ -30,8 +33,9 @@ class SessionRecorder {
 
  private:
   ReplayRecorder recorder_;
-  bool on_fight_ = false;      // the fight screen was current after the last tick
-  std::size_t fight_end_ = 0;  // ticks up to the end of the last fight seen so far
+  bool on_fight_ = false;        // the fight screen was current after the last tick
+  std::size_t fight_end_ = 0;    // ticks up to the end of the last fight seen so far
+  std::size_t fight_ticks_ = 0;  // ticks that ended on the fight screen
 };
 
 // When a session in the window ends: the whole of it to `record_file` when one was asked for (empty:

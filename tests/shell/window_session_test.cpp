@@ -125,6 +125,24 @@ TEST_F(SimDir, ASessionWithoutAFightIsNotKept) {
   EXPECT_FALSE(fs::exists(dir / "kept"));
 }
 
+// A session left within 2 s of its fight's start is not kept; one a tick past that is.
+TEST_F(SimDir, AFightCutShortUnderTwoSecondsIsNotKept) {
+  struct Case {
+    int fight_ticks;
+    bool kept;
+  };
+  for (const Case c : {Case{36, false}, Case{37, true}}) {
+    std::ostringstream err;
+    const fs::path kept = dir / ("kept" + std::to_string(c.fight_ticks));
+    // On the fight screen: START's tick, the walk, and the pause's Escape and Up; Return quits.
+    const std::string script = "1 @200,300 down\n1 @600,720\n1 down\n" + std::to_string(c.fight_ticks) +
+                               " H\n1 +Escape\n1 +Up\n1 +Return\n5\n";
+    play_window_session(21, script, "", kept, 0, err);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(fs::exists(kept), c.kept) << c.fight_ticks << " ticks of fight";
+  }
+}
+
 class KeptReplays : public SimDir {};
 
 TEST_F(KeptReplays, TheFolderIsMadeAndNamesSortByTime) {
@@ -167,7 +185,7 @@ TEST_F(KeptReplays, OnlyTheNewestTwentyOfOurOwnStay) {
 TEST_F(KeptReplays, AFolderThatCannotBeMadeCostsOneLineAndNothingElse) {
   std::ofstream(dir / "data") << "a file where the folder would go";
   std::ostringstream err;
-  play_window_session(21, "1 @200,300 down\n1 @600,720\n1 down\n20 H\n", "", dir / "data" / "brakmor" / "replays", 0,
+  play_window_session(21, "1 @200,300 down\n1 @600,720\n1 down\n40 H\n", "", dir / "data" / "brakmor" / "replays", 0,
                       err);
   const std::string said = err.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
