@@ -30,6 +30,8 @@ class ReplaysScreen {
   std::optional<std::string_view> watched_music() const {
     return viewer_ ? viewer_->music() : std::optional<std::string_view>();
   }
+  // The replays listed, newest first.
+  const std::vector<ShelfEntry>& entries() const { return entries_; }
   // The last problem the shelf reported (a file it could not change or play), empty when none.
   const std::string& message() const { return message_; }
 
@@ -56,6 +58,7 @@ class ReplaysScreen {
   std::unique_ptr<ReplayViewer> viewer_;
   std::string message_;
   std::string alone_;  // the one replay watched straight away, when the game was started for it
+  mutable Picture corner_veil_, controls_veil_;
 };
 
 }  // namespace brakmor

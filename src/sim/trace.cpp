@@ -60,10 +60,27 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   j["paused"] = game.state().pause.paused;
   const std::string highlight = game.highlighted_entry();
   j["highlight"] = highlight.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(highlight);
-  // Only while a replay is watched: how far it has run, at which speed, paused or not.
-  if (const auto watched = game.replays_screen().watched_tick()) {
-    const ReplaysState& r = *game.state().replays;
-    j["watching"] = {{"tick", *watched}, {"speed", game.replays_screen().speed_name()}, {"paused", r.paused}};
+  // Only on the Replays screen: the rows listed and the highlighted one; while a replay is watched, how
+  // far it has run, at which speed, paused or not.
+  if (const auto& r = game.state().replays) {
+    const ReplaysScreen& screen = game.replays_screen();
+    auto rows = nlohmann::ordered_json::array();
+    for (const ShelfEntry& e : screen.entries())
+      rows.push_back({{"file", quoted_for_terminal(e.file)},
+                      {"when", e.when},
+                      {"fighters", e.fighters},
+                      {"outcome", e.outcome},
+                      {"length", e.length},
+                      {"online", e.online},
+                      {"kept", e.kept},
+                      {"unreadable", e.unreadable}});
+    j["replays"] = {{"rows", rows},
+                    {"row", r->row},
+                    {"top", r->top},
+                    {"confirming_delete", r->confirming_delete},
+                    {"message", screen.message()}};
+    if (const auto watched = screen.watched_tick())
+      j["watching"] = {{"tick", *watched}, {"speed", screen.speed_name()}, {"paused", r->paused}};
   }
   j["checksum"] = checksum_hex(game.checksum());
   return j;

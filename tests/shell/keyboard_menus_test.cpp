@@ -60,18 +60,21 @@ TEST_F(KeyboardRun, MainMenuToAFightAndOutThroughThePause) {
 
 TEST_F(KeyboardRun, SettingsSizeAndApplyThenEscapeBack) {
   const Trace t = run("",
+                      "1 Down\n1\n"            // the arrow shows, on Begin the fight
                       "1 Down\n1 Return\n"     // Settings
                       "1 Right\n1\n1 Right\n"  // [1200, 800], [1600, 900]
                       "1 Down\n1 Return\n"     // Apply
                       "1 Left\n"               // nothing on Apply
                       "1 Escape\n2\n");
-  ASSERT_EQ(t.size(), 11u);
-  EXPECT_EQ(t[1]["current"], 4);
-  EXPECT_EQ(t[4]["turn_for_width_and_height"], 2);
-  EXPECT_EQ(t[6]["width"], 1600);
-  EXPECT_EQ(t[6]["height"], 900);
-  EXPECT_EQ(t[7]["turn_for_width_and_height"], 2);
-  EXPECT_EQ(t[8]["current"], 0);
+  ASSERT_EQ(t.size(), 13u);
+  EXPECT_EQ(t[0]["highlight"], "Begin the fight");
+  EXPECT_EQ(t[2]["highlight"], "Settings");
+  EXPECT_EQ(t[3]["current"], 4);
+  EXPECT_EQ(t[6]["turn_for_width_and_height"], 2);
+  EXPECT_EQ(t[8]["width"], 1600);
+  EXPECT_EQ(t[8]["height"], 900);
+  EXPECT_EQ(t[9]["turn_for_width_and_height"], 2);
+  EXPECT_EQ(t[10]["current"], 0);
   EXPECT_EQ(t.back()["current"], 0);
 }
 
@@ -143,6 +146,52 @@ TEST_F(KeyboardRun, TheControlsPageShowsTheKeysTheSettingsFileBound) {
       if (plain.pixel(x, y) != bound.pixel(x, y)) ++(y >= 130 && y < 174 ? in_first_line : elsewhere);
   EXPECT_GT(in_first_line, 20);
   EXPECT_EQ(elsewhere, 0);
+}
+
+// The main menu's right-hand column: Left and Right cross to the other column's entry on the same row,
+// or the nearest one there; Up and Down stay within a column, round its ends.
+TEST_F(KeyboardRun, LeftAndRightCrossBetweenTheMenusColumns) {
+  struct Case {
+    const char* script;  // after the first Right, which only shows the arrow on "Begin the fight"
+    const char* highlight;
+  };
+  const Case cases[] = {
+      {"1 Right\n", "Replays"},                        // from the first row to the nearest, the third
+      {"1 Down\n1\n1 Right\n", "Replays"},             // from Settings
+      {"1 Up\n1\n1 Left\n", "Replays"},                // from Exit, the other way round
+      {"1 Right\n1\n1 Left\n", "Exit"},                // back, to the same row
+      {"1 Right\n1\n1 Up\n", "Replays"},               // a column of one: Up stays
+      {"1 Right\n1\n1 Down\n1\n1 Down\n", "Replays"},  // and Down, round its ends
+      {"1 Right\n1\n1 Left\n1\n1 Down\n", "Begin the fight"},
+  };
+  for (const Case& c : cases) {
+    const Trace t = run("", std::string("1 Right\n1\n") + c.script);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t[0]["highlight"], "Begin the fight") << c.script;
+    EXPECT_EQ(t.back()["highlight"], c.highlight) << c.script;
+    EXPECT_EQ(t.back()["current"], 0) << c.script;
+  }
+  const Trace chosen = run("", "1 Right\n1\n1 Right\n1\n1 Return\n1\n");
+  EXPECT_EQ(chosen.back()["current"], 7);
+}
+
+// The pointer on the Replays entry (x 520..780) shows the arrow left of it, at x 470; just outside, none.
+TEST_F(KeyboardRun, ThePointerOnTheReplaysEntryShowsTheArrowBesideIt) {
+  run("", "1 @600,600\n", "--shot 1:on.png");
+  run("", "1 @519,600\n", "--shot 1:beside.png");
+  run("", "1 @0,0\n", "--shot 1:off.png");
+  const Picture on = load_picture((dir / "on.png").string());
+  const Picture beside = load_picture((dir / "beside.png").string());
+  const Picture off = load_picture((dir / "off.png").string());
+  int arrow = 0, elsewhere = 0, outside = 0;
+  for (int y = 0; y < on.height(); ++y)
+    for (int x = 0; x < on.width(); ++x) {
+      if (on.pixel(x, y) != off.pixel(x, y)) ++(x >= 470 && x < 520 && y >= 560 && y < 600 ? arrow : elsewhere);
+      outside += beside.pixel(x, y) != off.pixel(x, y);
+    }
+  EXPECT_GT(arrow, 200);
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(outside, 0);
 }
 
 class PauseTest : public GameTest {

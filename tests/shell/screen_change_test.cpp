@@ -31,7 +31,7 @@ class ScreenChange : public SimDir {
   }
 };
 
-// From a fresh start: Down and Return open the settings; then the left button is held on Back while keys
+// From a fresh start: Down twice and Return open the settings; then the left button is held on Back while keys
 // go down. Each row: the rest of the script, the tick (1-based) in which the game is back on the main
 // menu, and the tick whose end state is checked, with what it must show.
 struct HeldBackCase {
@@ -47,19 +47,20 @@ struct HeldBackCase {
 TEST_F(ScreenChange, BackHeldWhileAKeyGoesDownLeavesOnceAndTheKeyStaysOnTheSettings) {
   const HeldBackCase cases[] = {
       // The Down moves the settings' highlight, not the main menu's: Return then begins the fight.
-      {"Down with Back held", "1 Down @150,550 down\n1\n", 3, 4, kMainMenu, 1200, "Begin the fight"},
-      {"then Return", "1 Down @150,550 down\n1\n1 Return\n", 3, 5, kCharacterSelection, 1200, nullptr},
+      {"Down with Back held", "1 Down @150,550 down\n1\n", 5, 6, kMainMenu, 1200, "Begin the fight"},
+      {"then Return", "1 Down @150,550 down\n1\n1 Return\n", 5, 7, kCharacterSelection, 1200, nullptr},
       // Return on Apply with Back held applies [800, 700], then leaves.
-      {"Return on Apply", "1 Down\n1 Return @150,550 down\n1\n", 4, 5, kMainMenu, 800, "Begin the fight"},
+      {"Return on Apply", "1 Down\n1 Return @150,550 down\n1\n", 6, 7, kMainMenu, 800, "Begin the fight"},
       // Back held on the settings' first tick: the main menu starts at its first entry, which Space takes.
-      {"Back on the first tick", "1 @150,550 down\n1\n1 Space\n", 3, 5, kCharacterSelection, 1200, nullptr},
+      {"Back on the first tick", "1 @150,550 down\n1\n1 Space\n", 5, 7, kCharacterSelection, 1200, nullptr},
   };
   for (const HeldBackCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const Trace t = run(std::string("1 Down\n1 Return\n") + c.rest);
+    // The first Down shows the arrow on "Begin the fight", the second moves it to Settings.
+    const Trace t = run(std::string("1 Down\n1\n1 Down\n1 Return\n") + c.rest);
     ASSERT_EQ(t.size(), c.tick);
     // Left once, in the tick Back was held, and never straight back.
-    for (std::size_t i = 1; i < c.back_at - 1; ++i) EXPECT_EQ(t[i]["current"], kSettings) << "tick " << i + 1;
+    for (std::size_t i = 3; i < c.back_at - 1; ++i) EXPECT_EQ(t[i]["current"], kSettings) << "tick " << i + 1;
     for (std::size_t i = c.back_at - 1; i < c.tick - 1; ++i) EXPECT_EQ(t[i]["current"], kMainMenu) << "tick " << i + 1;
     const nlohmann::json& at = t[c.tick - 1];
     EXPECT_EQ(at["running"], true);
@@ -74,11 +75,14 @@ TEST_F(ScreenChange, BackHeldWhileAKeyGoesDownLeavesOnceAndTheKeyStaysOnTheSetti
 
 // A key pressed and let go within a tick and held in the next is two presses: the highlight moves twice.
 TEST_F(ScreenChange, ATapThenAHoldOfTheSameKeyMovesTheHighlightTwice) {
-  const Trace t = run("1 +Down\n1 Down\n1\n");
-  ASSERT_EQ(t.size(), 3u);
-  EXPECT_EQ(t[0]["highlight"], "Settings");
-  EXPECT_EQ(t[1]["highlight"], "Exit");
-  EXPECT_EQ(t[2]["highlight"], "Exit");
+  // The first Down only shows the arrow, on the first entry.
+  const Trace t = run("1 Down\n1\n1 +Down\n1 Down\n1\n");
+  ASSERT_EQ(t.size(), 5u);
+  EXPECT_EQ(t[0]["highlight"], "Begin the fight");
+  EXPECT_EQ(t[1]["highlight"], "Begin the fight");
+  EXPECT_EQ(t[2]["highlight"], "Settings");
+  EXPECT_EQ(t[3]["highlight"], "Exit");
+  EXPECT_EQ(t[4]["highlight"], "Exit");
 }
 
 // ---- The property over random menu play ----
@@ -91,6 +95,7 @@ struct Box {
 // The controls by which each screen can be left, at the size the game had when the tick began.
 constexpr Box kBegin{100, 500, 250, 350}, kSettingsItem{100, 400, 400, 500}, kExit{100, 350, 550, 650};
 constexpr Box kBack{100, 200, 500, 600};
+constexpr Box kReplaysItem{520, 780, 550, 650}, kReplaysBack{40, 240, 20, 90};
 Box start_button(int width, int height) { return {width / 2 - 100, width / 2 + 100, height - 100, height - 50}; }
 
 // Where the random pointer goes: on the controls of every screen at every size, and on nothing.
@@ -181,6 +186,10 @@ bool has_cause(const TickInputs& in, std::size_t i, int from, int to, int width,
       return choose || (in.clicked(i) && kBegin.has(x, y));
     case kMainMenu * 10 + kSettings:
       return choose || (in.clicked(i) && kSettingsItem.has(x, y));
+    case kMainMenu * 10 + kReplays:
+      return choose || (in.clicked(i) && kReplaysItem.has(x, y));
+    case kReplays * 10 + kMainMenu:
+      return in.pressed(i, Key::Escape) || (in.clicked(i) && kReplaysBack.has(x, y));
     case kSettings * 10 + kMainMenu:
       return choose || in.pressed(i, Key::Escape) || (now.left_button() && kBack.has(x, y));
     case kCharacterSelection * 10 + kFightScreen:
@@ -229,8 +238,12 @@ TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenSh
         ++first_ticks;
         const int n = static_cast<int>(entries.size());
         std::vector<std::string> allowed = {entries[((step % n) + n) % n]};
-        const int pointed = now == kMainMenu ? main_menu_item_at(in.at(i).pointer_x, in.at(i).pointer_y) : -1;
-        if (pointed >= 0) allowed.push_back(entries[((pointed + step) % n + n) % n]);
+        if (now == kMainMenu) {
+          // The main menu's first key only shows its arrow on the first entry; with the pointer on an
+          // entry the keys start from there and may cross to the other column.
+          allowed = {entries[0]};
+          if (main_menu_item_at(in.at(i).pointer_x, in.at(i).pointer_y) >= 0) allowed = entries;
+        }
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), end["highlight"].get<std::string>()), allowed.end())
             << where << ": " << end["highlight"];
       }
