@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/picture.h"
+#include "platform/veil.h"
 
 namespace brakmor {
 
@@ -51,6 +52,9 @@ constexpr int kControlX[] = {20, 170, 330, 460, 620};
 constexpr int kControlWidth = 130;
 // Above the players' keys, which a fight shows faintly over its first seconds.
 constexpr int kControlsFromBottom = 110;
+constexpr int kCornerVeilWidth = 600, kCornerVeilHeight = 84;
+constexpr int kControlsVeilWidth = 780, kControlsVeilHeight = 50;
+constexpr std::uint8_t kVeilOpacity = 140;
 
 Box action_box(int action, int height) {
   const int top = height - kActionsFromBottom;
@@ -286,6 +290,11 @@ void ReplaysScreen::draw_watched() const {
   kit_.screen.draw(frame, (width - frame.width()) / 2, (height - frame.height()) / 2);
 
   const ReplaysState& s = state();
+  // The words stand on dimmed strips, readable over any fight.
+  if (corner_veil_.empty()) corner_veil_ = veil_picture(kCornerVeilWidth, kCornerVeilHeight, kVeilOpacity);
+  if (controls_veil_.empty()) controls_veil_ = veil_picture(kControlsVeilWidth, kControlsVeilHeight, kVeilOpacity);
+  kit_.screen.draw(corner_veil_, 0, 0);
+  kit_.screen.draw(controls_veil_, 0, height - kControlsFromBottom - 5);
   kit_.screen.draw(kit_.text.render("Replay", kCornerStyle), 20, 12);
   const long tick = viewer_->ticks_run();
   const long seconds = tick / 20;

@@ -28,6 +28,8 @@ Snapshot fight_under_way() {
   s.fight->two.kind = &Glaid;
   s.fight->two.rules.shot = 3;
   s.fight->two.rules.control = Control::Computer;
+  // The Replays screen's part, there only while that screen is shown, here so that its fields count too.
+  s.game.replays = ReplaysState{};
   return s;
 }
 
@@ -70,6 +72,7 @@ struct Change {
   static void change(std::vector<std::string_view>& v) { v.push_back("land"); }
   static void change(const FighterKind*& k) { k = k == &Rumble ? &Rak : &Rumble; }
   static void change(std::optional<FightSnapshot>& f) { f.reset(); }
+  static void change(std::optional<ReplaysState>& r) { r.reset(); }
 };
 
 struct Case {
@@ -97,8 +100,8 @@ TEST(ChecksumFields, NamesAreUniqueAndCoverEveryPart) {
   // One field from each struct's list, under its full name; the screens' own parts stand unprefixed.
   for (const char* expected :
        {"current", "chousen_character_second", "turn_for_width_and_height", "waiting_for_pad", "fight_ticks",
-        "keys_place_arrow", "input.seat_filled", "sound_cues.hover_seen", "audio.muted", "random.increment", "fight",
-        "p1.kind", "p1.heart.y", "p2.shot", "p2.frames.njpl", "camera.bg_xright"})
+        "keys_place_arrow", "replays", "confirming_delete", "input.seat_filled", "sound_cues.hover_seen", "audio.muted",
+        "random.increment", "fight", "p1.kind", "p1.heart.y", "p2.shot", "p2.frames.njpl", "camera.bg_xright"})
     EXPECT_NE(std::ranges::find(names, expected), names.end()) << expected;
 }
 

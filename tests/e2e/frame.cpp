@@ -84,4 +84,12 @@ void save_png(const Frame& frame, const std::filesystem::path& path) {
   if (IMG_SavePNG(s.get(), path.c_str()) != 0) throw std::runtime_error("cannot write " + path.string());
 }
 
+Frame without(Frame frame, const std::vector<Region>& hidden) {
+  for (const Region& r : hidden)
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, frame.height); ++y)
+      for (int x = std::max(r.left, 0); x < std::min(r.right, frame.width); ++x)
+        frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = 0;
+  return frame;
+}
+
 }  // namespace brakmor::e2e

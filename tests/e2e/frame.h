@@ -25,6 +25,13 @@ Frame scaled(const Frame& frame, int out_w, int out_h);
 // The same pixels, opaque, for the frame oracle's comparisons.
 frames::Image as_image(const Frame& frame);
 
+// A part of a frame: left and top inside it, right and bottom just outside.
+struct Region {
+  int left, top, right, bottom;
+};
+// The frame with these parts black: two frames compared where one bears words over the other.
+Frame without(Frame frame, const std::vector<Region>& hidden);
+
 Frame load_png(const std::filesystem::path& path);
 // Kept for a person to look at when a comparison fails.
 void save_png(const Frame& frame, const std::filesystem::path& path);

@@ -154,13 +154,14 @@ Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size
   return sighting;
 }
 
-Sighting GameSession::wait_to_look_like(const std::vector<Frame>& expected, std::chrono::milliseconds limit) {
+Sighting GameSession::wait_to_look_like(const std::vector<Frame>& expected, std::chrono::milliseconds limit,
+                                        const std::vector<Region>& hidden) {
   std::vector<frames::Image> images;
-  for (const Frame& frame : expected) images.push_back(as_image(frame));
+  for (const Frame& frame : expected) images.push_back(as_image(without(frame, hidden)));
   double nearest = -1;
   return wait_for(
       [&](const Frame& grabbed, Sighting& s) {
-        const frames::Image image = as_image(grabbed);
+        const frames::Image image = as_image(without(grabbed, hidden));
         for (const frames::Image& wanted : images) {
           const frames::Difference d = frames::compare(wanted, image);
           if (frames::within_tolerance(d)) return true;
@@ -172,6 +173,10 @@ Sighting GameSession::wait_to_look_like(const std::vector<Frame>& expected, std:
         return false;
       },
       limit);
+}
+
+Sighting GameSession::wait_until(const std::function<bool(const Frame&)>& matches, std::chrono::milliseconds limit) {
+  return wait_for([&](const Frame& grabbed, Sighting&) { return matches(grabbed); }, limit);
 }
 
 std::optional<Ending> GameSession::wait_for_end(std::chrono::milliseconds limit) { return game_->wait_for_end(limit); }

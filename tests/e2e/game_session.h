@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,9 +68,14 @@ class GameSession {
   Sighting wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated = 0,
                         std::chrono::milliseconds limit = std::chrono::seconds(30), int slack = 0);
   // The same, but a grab counts when it lies within the frame oracle's tolerance (mean and worst
-  // 16 x 16 block) of one of `expected`.
+  // 16 x 16 block) of one of `expected`, both compared without the `hidden` parts.
   Sighting wait_to_look_like(const std::vector<Frame>& expected,
-                             std::chrono::milliseconds limit = std::chrono::seconds(30));
+                             std::chrono::milliseconds limit = std::chrono::seconds(30),
+                             const std::vector<Region>& hidden = {});
+  // Grabs the window until `matches` says a grab is what was awaited, giving up after `limit` or once
+  // the game has ended.
+  Sighting wait_until(const std::function<bool(const Frame&)>& matches,
+                      std::chrono::milliseconds limit = std::chrono::seconds(30));
   // Waits (generously) for the game to end; nullopt if it is still running.
   std::optional<Ending> wait_for_end(std::chrono::milliseconds limit = std::chrono::seconds(30));
 

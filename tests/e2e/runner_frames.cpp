@@ -33,9 +33,9 @@ void run_runner(const TempDir& dir, const std::vector<std::string>& options, con
 
 // The runner's shots after `ticks` of `input`.
 std::vector<Frame> shots_of(const std::vector<std::string>& input, const std::string& script,
-                            const std::vector<long>& ticks) {
+                            const std::vector<long>& ticks, const std::vector<std::string>& options = {}) {
   TempDir dir;
-  std::vector<std::string> shots;
+  std::vector<std::string> shots = options;
   for (long tick : ticks) {
     shots.push_back("--shot");
     shots.push_back(std::to_string(tick) + ":" + "shot" + std::to_string(tick) + ".png");
@@ -50,6 +50,11 @@ std::vector<Frame> shots_of(const std::vector<std::string>& input, const std::st
 
 std::vector<Frame> runner_frames(const std::string& script, const std::vector<long>& ticks) {
   return shots_of({"script.txt"}, script, ticks);
+}
+
+std::vector<Frame> runner_frames_given(const std::vector<std::string>& options, const std::string& script,
+                                       const std::vector<long>& ticks) {
+  return shots_of({"script.txt"}, script, ticks, options);
 }
 
 std::vector<Frame> replay_frames(const std::filesystem::path& replay, const std::vector<long>& ticks) {

@@ -249,7 +249,10 @@ INSTANTIATE_TEST_SUITE_P(OnEveryScreen, CloseRequest,
 // Rak's claw reaches Glaid's heart from x 625..675; Rak walks 25 px a tick. Real timing is not
 // tick-exact, so Rak creeps in by short steps and each range is found by the strikes it brings.
 
-const std::string kRakRight = "h", kRakAttack = "x", kGlaidAttack = "k", kSpace = "space";
+const std::string kRakRight = "h", kRakAttack = "x", kGlaidAttack = "k", kSpace = "space", kEscape = "Escape";
+// What the replay viewer writes over a 1200 x 800 replay: "Replay" and its count in the top corner, its
+// controls above the bottom.
+const std::vector<Region> kViewerWords = {{0, 0, 640, 90}, {0, 680, 800, 740}};
 const std::string kRakStruck = "игрок попал", kGlaidStruck = "ИИ попал", kDecided = "deapth";
 constexpr int kFullHealth = 100, kRakDamage = 10, kGlaidDamage = 13;
 
@@ -503,7 +506,7 @@ bool looks_like_one_of(const Frame& grabbed, const std::vector<Frame>& expected,
 
 // A two-player fight played with real keys under --record, its strikes landing, then closed: the replay
 // it leaves draws, headless, the frames the window showed, and played in the window it shows them again,
-// writes the same lines and keeps its last frame until Space.
+// writes the same lines and keeps its last frame until Escape.
 TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
   TempDir place;
   const std::filesystem::path recorded = place.path() / "fight.brakmor-replay";
@@ -566,7 +569,8 @@ TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
     }
   }
 
-  // In the window the replay shows those frames again, writes the same lines, and stays on its last frame.
+  // In the window the replay shows those frames again, under the viewer's corner and above its controls,
+  // writes the same lines, and stays on its last frame.
   SessionSetup watching;
   watching.arguments = {"--replay", recorded.string()};
   watching.environment["XDG_DATA_HOME"] = (place.path() / "data").string();
@@ -574,18 +578,123 @@ TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
   const Window w = game.window();
   // It plays at the game's speed, 50 ms a tick, slower on a busy machine: the waits grow with its length.
   const auto playing = kScreenWait + 3 * std::chrono::milliseconds(50) * last_tick;
-  const Sighting shot = game.wait_to_look_like(near_glaid, playing);
+  const Sighting shot = game.wait_to_look_like(near_glaid, playing, kViewerWords);
   EXPECT_TRUE(shot.shown) << "Glaid's shot never showed; nearest: " << shot.closest << "; " << shot.note;
-  const Sighting end = game.wait_to_look_like(last, playing);
+  const Sighting end = game.wait_to_look_like(last, playing, kViewerWords);
   ASSERT_TRUE(end.shown) << "the last frame never showed; nearest: " << end.closest << "; " << end.note;
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_TRUE(looks_like_one_of(grab(game.x(), w), last)) << "the last frame did not stay";
+  EXPECT_TRUE(looks_like_one_of(without(grab(game.x(), w), kViewerWords), {without(last.at(0), kViewerWords)}))
+      << "the last frame did not stay";
   EXPECT_EQ(game.game_output(), played);
   ASSERT_EQ(focus_on(game.x(), w), w);
-  game.keyboard().tap(kSpace, std::chrono::milliseconds(150));
+  game.keyboard().tap(kEscape, std::chrono::milliseconds(150));
   expect_clean_end(game);
   // Watching keeps nothing.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), std::filesystem::directory_iterator()), 1);
+}
+
+// The main menu's Replays entry: 520<x<780, 550<y<650.
+constexpr int kReplaysX = 600, kReplaysY = 600;
+// The viewer's count, "tick N / M   m:ss   xS", runs along these rows of the top corner.
+constexpr int kCountTop = 46, kCountBottom = 76, kCountRight = 640;
+
+// The pure white pixels of `frame` within a box: the count's letters (the watched fight has none).
+std::vector<std::pair<int, int>> white_in(const Frame& frame, int left, int top, int right, int bottom) {
+  std::vector<std::pair<int, int>> white;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (frame.pixels[static_cast<std::size_t>(y) * frame.width + x] == 0xFFFFFF)
+        white.emplace_back(x - left, y - top);
+  return white;
+}
+
+// Whether `letters` (white pixels, relative to their box) stand somewhere along the count's rows.
+bool count_shows(const Frame& grabbed, const std::vector<std::pair<int, int>>& letters, int top) {
+  if (grabbed.width < kCountRight || letters.empty()) return false;
+  for (int x0 = 0; x0 < kCountRight - 40; ++x0) {
+    const bool all = std::ranges::all_of(letters, [&](const std::pair<int, int>& p) {
+      return grabbed.pixels[static_cast<std::size_t>(top + p.second) * grabbed.width + x0 + p.first] == 0xFFFFFF;
+    });
+    if (all) return true;
+  }
+  return false;
+}
+
+// The kept replays in the window: Replays opened by a real click, a replay watched by real keys, paused
+// and set to twice the speed, let go on, then Escape back to the list and once more to the main menu.
+TEST(Window, ReplaysAreListedWatchedAtTwiceTheSpeedAndLeft) {
+  TempDir place;
+  const std::filesystem::path folder = place.path() / "data" / "brakmor" / "replays";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "2026-12-10T10-00-00.brakmor-replay")
+      << "#! brakmor replay 1\n#! --seed 1 --size 1200x800 --fight Rak,Rumble --second\n25 H\n600 X\n";
+  const std::vector<std::string> shelf = {"--replays", folder.string()};
+  // The runner, on the same folder: the list as the click left it; the replay paused on its first tick,
+  // at the normal speed and then at twice it; the list after Escape, Watch picked by the keys.
+  const std::string open = "1 " + at(kReplaysX, kReplaysY) + " down\n1 " + at(kRestX, kRestY) + "\n";
+  auto listed = std::async(std::launch::async, [&] { return runner_frames_given(shelf, open + "2\n", {4}); });
+  auto paused = std::async(std::launch::async, [&] {
+    return runner_frames_given(shelf, open + "1 Return\n1 Space\n1\n1 Up\n1\n", {5, 7});
+  });
+  auto back =
+      std::async(std::launch::async, [&] { return runner_frames_given(shelf, open + "1 Return\n1 Escape\n2\n", {6}); });
+  const ExpectedFrames expected({Screen::MainMenu});
+
+  // The speed's letters: where "x1" and "x2" differ, with the "x" before them.
+  const std::vector<Frame> speeds = paused.get();
+  int left = kCountRight, right = 0;
+  for (int y = kCountTop; y < kCountBottom; ++y)
+    for (int x = 0; x < kCountRight; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * speeds[0].width + x;
+      if (speeds[0].pixels[i] != speeds[1].pixels[i]) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+  ASSERT_LT(left, right) << "the runner shows no change of speed";
+  right = std::min(right, left + 24);  // the digit only, should the words after it have moved
+  const auto twice = white_in(speeds[1], std::max(left - 18, 0), kCountTop, right, kCountBottom);
+  const auto once = white_in(speeds[0], std::max(left - 18, 0), kCountTop, right, kCountBottom);
+  ASSERT_GT(twice.size(), 20u);
+
+  SessionSetup setup;
+  setup.environment["XDG_DATA_HOME"] = (place.path() / "data").string();
+  GameSession game(setup);
+  const Window w = game.window();
+  const Keyboard& keys = game.keyboard();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  game.pointer().click(w, kReplaysX, kReplaysY);
+  game.pointer().move_to(w, kRestX, kRestY);
+  const Sighting list = game.wait_to_show(listed.get());
+  ASSERT_TRUE(list.shown) << "the list never showed; fewest differing pixels " << list.fewest_differing << "; "
+                          << list.note;
+  ASSERT_EQ(focus_on(game.x(), w), w);
+
+  keys.tap("Return", std::chrono::milliseconds(150));
+  const Sighting playing = game.wait_until([&](const Frame& f) { return count_shows(f, once, kCountTop); });
+  ASSERT_TRUE(playing.shown) << "the replay never played at the normal speed; " << playing.note;
+  keys.tap("space", std::chrono::milliseconds(150));
+  keys.tap("Up", std::chrono::milliseconds(150));
+  const Sighting doubled = game.wait_until([&](const Frame& f) { return count_shows(f, twice, kCountTop); });
+  ASSERT_TRUE(doubled.shown) << "twice the speed never showed; " << doubled.note;
+  // Paused, the count stands; let go on, it runs, still at twice the speed.
+  const Frame stood = grab(game.x(), w);
+  keys.tap("space", std::chrono::milliseconds(150));
+  const Sighting runs = game.wait_until([&](const Frame& f) {
+    return count_shows(f, twice, kCountTop) && white_in(f, 0, kCountTop, kCountRight, kCountBottom) !=
+                                                   white_in(stood, 0, kCountTop, kCountRight, kCountBottom);
+  });
+  EXPECT_TRUE(runs.shown) << "the replay never went on at twice the speed; " << runs.note;
+
+  keys.tap("Escape", std::chrono::milliseconds(150));
+  const Sighting again = game.wait_to_show(back.get());
+  ASSERT_TRUE(again.shown) << "the list never came back; fewest differing pixels " << again.fewest_differing << "; "
+                           << again.note;
+  keys.tap("Escape", std::chrono::milliseconds(150));
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  request_close(game.x(), w);
+  expect_clean_end(game);
 }
 
 // The settings screen's controls: "Resolution" turns through the sizes, "Apply" takes the one shown.
