@@ -93,10 +93,11 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 # The README's screenshots, drawn by the headless runner from docs/screenshots.script with the options
-# in docs/screenshots.args (DIR stands for the folder the pictures go to; a test draws them the same way
+# in docs/screenshots.args (DIR stands for the folder the pictures go to, DOCS for docs/, whose
+# replays-shelf/ the Replays screen lists; a test draws them the same way
 # and checks that docs/ is current).
 screenshots: build diagram
-	cd $(BUILD) && ./brakmor-sim $$(sed 's|DIR|$(CURDIR)/docs|g' $(CURDIR)/docs/screenshots.args) \
+	cd $(BUILD) && ./brakmor-sim $$(sed 's|DIR|$(CURDIR)/docs|g; s|DOCS|$(CURDIR)/docs|g' $(CURDIR)/docs/screenshots.args) \
 		$(CURDIR)/docs/screenshots.script
 
 # The README's drawing of the layers, from its Graphviz source.

@@ -27,7 +27,8 @@ TEST(DocsScreenshots, AreWhatTheCurrentBuildDraws) {
   std::stringstream read;
   read << args_file.rdbuf();
   const std::string args = read.str();
-  const std::string options = std::regex_replace(args, std::regex("DIR"), dir.string());
+  const std::string options =
+      std::regex_replace(std::regex_replace(args, std::regex("DIR"), dir.string()), std::regex("DOCS"), docs.string());
   const std::string command = "cd '" BRAKMOR_BUILD_DIR "' && '" BRAKMOR_SIM "' " +
                               options.substr(0, options.find_last_not_of("\n") + 1) + " '" +
                               (docs / "screenshots.script").string() + "' > /dev/null";
@@ -48,7 +49,7 @@ TEST(DocsScreenshots, AreWhatTheCurrentBuildDraws) {
                     << "; pictures in " << evidence_dir().string();
     }
   }
-  EXPECT_EQ(compared, 3);
+  EXPECT_EQ(compared, 5);
   fs::remove_all(dir);
 }
 
