@@ -106,18 +106,19 @@ void for_each_field(Self& s, Visit&& v) {
 
 namespace brakmor {
 
+// Named under "replays.": the pause of a fight has a "paused" of its own.
 template <typename Self, typename Visit>
 requires StateOf<Self, ReplaysState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [row, top, action, confirming_delete, watching, speed, paused, slow_count] = s;
-  v("row", row);
-  v("top", top);
-  v("action", action);
-  v("confirming_delete", confirming_delete);
-  v("watching", watching);
-  v("speed", speed);
-  v("paused", paused);
-  v("slow_count", slow_count);
+  v("replays.row", row);
+  v("replays.top", top);
+  v("replays.action", action);
+  v("replays.confirming_delete", confirming_delete);
+  v("replays.watching", watching);
+  v("replays.speed", speed);
+  v("replays.paused", paused);
+  v("replays.slow_count", slow_count);
 }
 
 }  // namespace brakmor

@@ -2,6 +2,7 @@
 // field that differs.
 #include "igra/snapshot_fields.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <functional>
@@ -105,7 +106,17 @@ std::string checksum_hex(std::uint64_t checksum) {
 std::string first_difference(const Snapshot& a, const Snapshot& b) {
   const std::vector<Field> left = listed(a), right = listed(b);
   for (std::size_t i = 0; i < left.size() && i < right.size(); ++i) {
-    if (left[i].name != right[i].name) return "fields " + left[i].name + " vs " + right[i].name;
+    if (left[i].name != right[i].name) {
+      // A part there in one snapshot only (the Replays screen's) is named as the field that differs.
+      const auto value = [](const Field& f) { return std::to_string(static_cast<std::int64_t>(f.value)); };
+      const bool right_lacks = std::none_of(right.begin() + static_cast<std::ptrdiff_t>(i), right.end(),
+                                            [&](const Field& f) { return f.name == left[i].name; });
+      if (right_lacks) return left[i].name + ": " + value(left[i]) + " vs none";
+      const bool left_lacks = std::none_of(left.begin() + static_cast<std::ptrdiff_t>(i), left.end(),
+                                           [&](const Field& f) { return f.name == right[i].name; });
+      if (left_lacks) return right[i].name + ": none vs " + value(right[i]);
+      return "fields " + left[i].name + " vs " + right[i].name;
+    }
     if (left[i].value != right[i].value)
       return left[i].name + ": " + std::to_string(static_cast<std::int64_t>(left[i].value)) + " vs " +
              std::to_string(static_cast<std::int64_t>(right[i].value));

@@ -203,8 +203,9 @@ bool has_cause(const TickInputs& in, std::size_t i, int from, int to, int width,
 TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenShown) {
   int changes = 0, first_ticks = 0;
   std::size_t ticks = 0;
-  // Runs end when the keys choose Exit: as many as it takes for a few thousand ticks.
-  for (unsigned seed = 1; seed <= 60 && ticks < 3000; ++seed) {
+  // Runs end when the keys choose Exit: as many as it takes for a few thousand ticks (the Replays screen,
+  // which a run may wander into and out of by Escape only, makes fewer changes a tick).
+  for (unsigned seed = 1; seed <= 80 && ticks < 4000; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const std::string script = random_script(seed, 700);
     const TickInputs in(script);
@@ -239,9 +240,12 @@ TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenSh
         const int n = static_cast<int>(entries.size());
         std::vector<std::string> allowed = {entries[((step % n) + n) % n]};
         if (now == kMainMenu) {
-          // The main menu's first key only shows its arrow on the first entry; with the pointer on an
-          // entry the keys start from there and may cross to the other column.
-          allowed = {entries[0]};
+          // The main menu's first key only shows its arrow on the first entry, or, with the arrow already
+          // shown (the keys came from another screen), moves it within the left column of three; Left
+          // or Right cross to Replays. With the pointer on an entry the keys start from there.
+          constexpr int kLeftColumn = 3;
+          allowed = {entries[0], entries[((step % kLeftColumn) + kLeftColumn) % kLeftColumn]};
+          if (in.pressed(i, Key::Left) || in.pressed(i, Key::Right)) allowed.push_back("Replays");
           if (main_menu_item_at(in.at(i).pointer_x, in.at(i).pointer_y) >= 0) allowed = entries;
         }
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), end["highlight"].get<std::string>()), allowed.end())
@@ -260,7 +264,7 @@ TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenSh
     }
   }
   // The runs did roam the menus: the checks above were met, not skipped.
-  EXPECT_GE(ticks, 3000u);
+  EXPECT_GE(ticks, 4000u);
   EXPECT_GT(changes, 100);
   EXPECT_GT(first_ticks, 0);
 }
