@@ -2,6 +2,7 @@
 
 #include "common/seat_keys.h"
 #include "data/game_files.h"
+#include "fighter/fighter_kind.h"
 #include "fighter_drawing/fighter_drawing.h"
 
 namespace brakmor {
@@ -31,13 +32,14 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       // Every picture is loaded by now, so a bad file stops the game before any window opens.
       window_(services_.frontend.open_window(width, height)),
       screen(window_),
+      second_colours_(services_.sprites_dir),
       kit_{screen, text_, pictures_, controls},
       main_menu_screen_(*this, kit_),
       settings_screen_(*this, kit_),
       selection_screen_(*this, kit_, galleries),
       online_selection_screen_(*this, kit_, galleries),
       pause_screen_(*this, kit_),
-      fight_screen_(*this, kit_, galleries, fight_objects_, pause_screen_) {}
+      fight_screen_(*this, kit_, galleries, second_colours_, fight_objects_, pause_screen_) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
   services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
@@ -228,6 +230,8 @@ void Game::start_fight() {
                    fresh_health_bar(galleries.of(f.hischaracter->kind))};
   current = kFightScreen;
   build_fight(std::make_shared<const Picture>(load_picture(services_.sprites_dir + "/" + fight_file().name)));
+  // Read now, as hit.png is, so that a bad file is reported as the fight begins.
+  if (&f.mycharacter->kind == &f.hischaracter->kind) second_colours_.of(f.hischaracter->kind.gallery);
   sound_cues.new_fight();
 }
 

@@ -139,6 +139,7 @@ class Game : private GameState {
   FrameRecord screen;
   TickLines lines_;
   FightObjects fight_objects_;
+  SecondColours second_colours_;
   // The keys the player bound, by name, for the Controls page and the hint.
   ControlNames controls;
   ScreenKit kit_;
