@@ -78,6 +78,13 @@ class OnlinePlayTest : public test::SpritesSuite {
     }
     return false;
   }
+  // Both sides connected, on the selection.
+  static bool both_ready(Side& host, Side& guest) {
+    return steps_until(host, guest, [&] {
+      return host.play->match().state() == OnlineMatch::State::Ready &&
+             guest.play->match().state() == OnlineMatch::State::Ready;
+    });
+  }
   // A fresh press of one key on one side: down for a step, then up.
   static void press(Side& side, Side& other, Key key) {
     side.hold({key});
@@ -92,10 +99,7 @@ class OnlinePlayTest : public test::SpritesSuite {
 TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave) {
   Side host(*galleries_, true, 0);
   Side guest(*galleries_, false, host.play->match().port());
-  ASSERT_TRUE(steps_until(host, guest, [&] {
-    return host.play->match().state() == OnlineMatch::State::Ready &&
-           guest.play->match().state() == OnlineMatch::State::Ready;
-  }));
+  ASSERT_TRUE(both_ready(host, guest));
   EXPECT_EQ(host.game->state().current, kCharacterSelection);
   EXPECT_EQ(guest.game->state().current, kCharacterSelection);
   host.step();
@@ -203,10 +207,7 @@ TEST_P(HostingAgain, AfterItsGuestIsGoneTheHostTakesTheNextOnTheSamePort) {
   Side host(*galleries_, true, 0);
   const std::uint16_t port = host.play->match().port();
   auto first = std::make_unique<Side>(*galleries_, false, port);
-  ASSERT_TRUE(steps_until(host, *first, [&] {
-    return host.play->match().state() == OnlineMatch::State::Ready &&
-           first->play->match().state() == OnlineMatch::State::Ready;
-  }));
+  ASSERT_TRUE(both_ready(host, *first));
 
   std::string news;
   if (GetParam() == GuestGoes::Leaves) {
@@ -232,10 +233,7 @@ TEST_P(HostingAgain, AfterItsGuestIsGoneTheHostTakesTheNextOnTheSamePort) {
   first.reset();  // a silent guest goes for good only now (its goodbye comes to a host that moved on)
 
   Side second(*galleries_, false, port);
-  ASSERT_TRUE(steps_until(host, second, [&] {
-    return host.play->match().state() == OnlineMatch::State::Ready &&
-           second.play->match().state() == OnlineMatch::State::Ready;
-  }));
+  ASSERT_TRUE(both_ready(host, second));
   host.step();
   EXPECT_FALSE(host.drew(news)) << "the news stays after the next guest joined";
   EXPECT_EQ(host.play->match().port(), port);
@@ -260,10 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Guests, HostingAgain, testing::Values(GuestGoes::Leaves
 TEST_F(OnlinePlayTest, EscapeInAFightAsksBeforeLeavingAndTheFightGoesOnUnderTheBox) {
   Side host(*galleries_, true, 0);
   Side guest(*galleries_, false, host.play->match().port());
-  ASSERT_TRUE(steps_until(host, guest, [&] {
-    return host.play->match().state() == OnlineMatch::State::Ready &&
-           guest.play->match().state() == OnlineMatch::State::Ready;
-  }));
+  ASSERT_TRUE(both_ready(host, guest));
   ASSERT_NO_FATAL_FAILURE(start_both(host, guest, press, [&](std::function<bool()> done, int limit_ms) {
     return steps_until(host, guest, done, limit_ms);
   }));
@@ -345,10 +340,7 @@ TEST_F(OnlinePlayTest, TheHostsNewsStaysUntilItsPlayerActs) {
   const std::uint16_t port = host.play->match().port();
   {
     Side guest(*galleries_, false, port);
-    ASSERT_TRUE(steps_until(host, guest, [&] {
-      return host.play->match().state() == OnlineMatch::State::Ready &&
-             guest.play->match().state() == OnlineMatch::State::Ready;
-    }));
+    ASSERT_TRUE(both_ready(host, guest));
     press(guest, host, Key::Escape);
   }
   const std::int64_t until = clock_ms() + 3 * OnlineMatch::kLostAfterMs;
