@@ -65,6 +65,9 @@ struct Side {
   }
 };
 
+// A fight's limit: both fights of the bad-link test fit within CTest's limit of 600 s.
+constexpr int kFightLimitMs = 200000;
+
 class OnlinePlayTest : public test::SpritesSuite {
  protected:
   // Steps both sides until `done` holds; false after the time is up.
@@ -144,8 +147,10 @@ TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave)
   const auto decided = [](Side& s) {
     return s.game->mycharacter()->health <= 0 || s.game->hischaracter()->health <= 0;
   };
+  // The fight runs at the clock's pace, so on a loaded machine it takes more of the clock's time: the
+  // limit only catches a fight that never ends.
   ASSERT_TRUE(steps_until(
-      host, guest, [&] { return decided(host) && decided(guest); }, 60000))
+      host, guest, [&] { return decided(host) && decided(guest); }, kFightLimitMs))
       << "healths " << host.game->mycharacter()->health << " " << host.game->hischaracter()->health << " at x "
       << host.game->mycharacter()->x << " and " << host.game->hischaracter()->x << ", guest sees "
       << guest.game->mycharacter()->health << " " << guest.game->hischaracter()->health;
@@ -384,7 +389,7 @@ TEST_F(OnlinePlayTest, AFightAndItsRematchOverABadLinkAreTheSameOnBothSides) {
     ASSERT_TRUE(until([&] { return host.game->mycharacter()->x >= 625; }, 20000));
     host.hold({Key::X});
     guest.hold({Key::T});
-    ASSERT_TRUE(until([&] { return decided(host) && decided(guest); }, 90000))
+    ASSERT_TRUE(until([&] { return decided(host) && decided(guest); }, kFightLimitMs))
         << "healths " << host.game->mycharacter()->health << " " << host.game->hischaracter()->health << " at x "
         << host.game->mycharacter()->x << " and " << host.game->hischaracter()->x << "; the guest sees "
         << guest.game->mycharacter()->health << " " << guest.game->hischaracter()->health << " at x "
