@@ -161,23 +161,9 @@ int main(int argc, char** argv) {
       game.run();
       return 0;
     }
-    const auto new_session = [&](unsigned session_seed) {
-      session.emplace(replay::ReplaySetup{session_seed, std::pair{game.state().width, game.state().height}, {}, false});
-    };
-    new_session(seed);
-    int last_screen = game.state().current;
+    session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height}, {}, false});
     game.run([&] {
-      // Back from the Replays screen the game starts afresh, and so does its recording, with new dice: the
-      // part before is kept now as a session of its own.
-      if (last_screen == kReplays && game.state().current == kMainMenu) {
-        save();
-        const unsigned next_seed = std::random_device{}();
-        random.restore(SeededRandom(next_seed).save());
-        new_session(next_seed);
-      } else {
-        session->after_tick(game.state());
-      }
-      last_screen = game.state().current;
+      session->after_tick(game.state());
       return true;
     });
   } catch (const PictureError& e) {

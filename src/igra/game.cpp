@@ -161,18 +161,9 @@ bool Game::run_screen() {
 
 void Game::change_screen(int next) {
   if (next == kFightScreen && current != kFightScreen) return start_fight();
-  if (current == kReplays && next == kMainMenu) return restart_at_menu();
+  // The Replays screen's part is there only while it is shown.
+  if (current == kReplays && next != kReplays) replays.reset();
   current = next;
-}
-
-void Game::restart_at_menu() {
-  GameState fresh = starting_state();
-  fresh.width = width;
-  fresh.height = height;
-  fresh.audio = audio;
-  fresh.running = running;
-  static_cast<GameState&>(*this) = fresh;
-  fight_objects_ = FightObjects{};
 }
 
 std::string Game::highlighted_entry() const {

@@ -86,8 +86,8 @@ class Game : private GameState {
   // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
   // (and on a running fight, which has no menu).
   std::string highlighted_entry() const;
-  // Watches one replay from the shelf at once, as the Replays screen does; its end or leaving it ends
-  // the game.
+  // Watches one replay from the shelf at once, as the Replays screen does: leaving it ends the game, and
+  // its end keeps its last frame until then.
   void watch_alone(const std::string& file) { replays_screen_.watch_alone(file); }
   const ReplaysScreen& replays_screen() const { return replays_screen_; }
   // The dimming a paused fight is drawn under.
@@ -138,9 +138,6 @@ class Game : private GameState {
   bool run_screen();
   // Where a screen's tick led: START builds the fight, any other screen is shown from the next tick.
   void change_screen(int next);
-  // Leaving the Replays screen starts the game afresh at the main menu (its size, volumes and the dice
-  // stay): what the player did there rests on the folder, which no replay of the session can carry.
-  void restart_at_menu();
   // What lies over the frame on this machine only: the session's lines and the leave box.
   void draw_over_frame();
   // The music that should play after this tick: the menus', the fight's while it runs, none after.

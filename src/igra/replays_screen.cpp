@@ -162,6 +162,10 @@ std::optional<int> ReplaysScreen::list_tick(const MenuInput& in) {
 
   if (in.fresh(Key::Escape) || kBack.clicked(in)) {
     game_.sound_cues.start("menu_click");
+    // The menu's arrow follows what left: Escape shows it, a click leaves it to the mouse. What else
+    // the player did here leaves no trace on the rest of the game, so a recorded session plays back
+    // the same whatever the folder held.
+    cursor.keys_place_arrow = in.fresh(Key::Escape);
     return kMainMenu;
   }
   // The keys: Up / Down over the rows, round the ends; Left / Right over the actions.
@@ -247,12 +251,14 @@ std::optional<int> ReplaysScreen::watch_tick(const MenuInput& in) {
   ReplaysState& s = state();
   const int height = game_.height;
   auto control = [&](int c) { return control_box(c, height).clicked(in); };
-  if (in.fresh(Key::Escape) || control(0)) {
+  // Space and Escape leave, as they always left a replay watched from the command line; the controls
+  // take keys that did nothing there.
+  if (in.fresh(Key::Escape) || in.fresh(Key::Space) || control(0)) {
     game_.sound_cues.start("menu_click");
     stop_watching();
     return std::nullopt;
   }
-  if (in.choose() || control(1)) s.paused = !s.paused;
+  if (in.fresh(Key::Return) || control(1)) s.paused = !s.paused;
   if (in.fresh(Key::Up) || control(4)) s.speed = std::min(s.speed + 1, kSpeedCount - 1);
   if (in.fresh(Key::Down) || control(3)) s.speed = std::max(s.speed - 1, 0);
   // A single step pauses first, so that it shows one tick and stays there.

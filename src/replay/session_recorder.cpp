@@ -8,8 +8,29 @@
 
 namespace brakmor::replay {
 
+namespace {
+
+// What a tick on the Replays screen that stays there is recorded as.
+Input outside_the_shelf(const Input& taken) {
+  Input kept;
+  const auto mute = static_cast<std::size_t>(Key::M);
+  kept.keys[mute] = taken.keys[mute];
+  kept.key_pressed[mute] = taken.key_pressed[mute];
+  kept.pointer_x = taken.pointer_x;
+  kept.pointer_y = taken.pointer_y;
+  kept.close_requested = taken.close_requested;
+  kept.focus_lost = taken.focus_lost;
+  kept.seat_emptied = taken.seat_emptied;
+  kept.seat_filled = taken.seat_filled;
+  return kept;
+}
+
+}  // namespace
+
 void SessionRecorder::after_tick(const GameState& state) {
-  recorder_.add(state.input);
+  const bool stayed_on_shelf = shown_ == kReplays && state.current == kReplays;
+  recorder_.add(stayed_on_shelf ? outside_the_shelf(state.input) : state.input);
+  shown_ = state.current;
   // A tick belongs to a fight when the fight screen was current before it (the tick that leaves it
   // included) or after it (the tick that starts it).
   const bool on_fight_now = state.current == kFightScreen;

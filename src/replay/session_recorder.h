@@ -17,9 +17,13 @@ inline constexpr std::size_t kShortestKeptFight = 40;  // ticks: 2 s
 
 class SessionRecorder {
  public:
-  explicit SessionRecorder(const ReplaySetup& setup) : recorder_(setup) {}
+  explicit SessionRecorder(const ReplaySetup& setup)
+      : recorder_(setup), shown_(setup.fight ? kFightScreen : kMainMenu) {}
 
-  // After every tick, with the game's state as that tick left it.
+  // After every tick, with the game's state as that tick left it. A tick spent on the Replays screen is
+  // kept as its mute key, its pointer and the window's news only: what the player did there rests on the
+  // folder, which a replay does not carry, and leaves nothing behind once the screen is left, so the
+  // session plays back the same whatever the folder holds. The tick that leaves it is kept whole.
   void after_tick(const GameState& state);
 
   // A session cut short before a fight really began (under 2 s on the fight screen in all) is not kept.
@@ -33,6 +37,7 @@ class SessionRecorder {
 
  private:
   ReplayRecorder recorder_;
+  int shown_;                    // the screen current after the last tick: the one the next tick runs
   bool on_fight_ = false;        // the fight screen was current after the last tick
   std::size_t fight_end_ = 0;    // ticks up to the end of the last fight seen so far
   std::size_t fight_ticks_ = 0;  // ticks that ended on the fight screen

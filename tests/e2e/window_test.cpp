@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(OnEveryScreen, CloseRequest,
 // Rak's claw reaches Glaid's heart from x 625..675; Rak walks 25 px a tick. Real timing is not
 // tick-exact, so Rak creeps in by short steps and each range is found by the strikes it brings.
 
-const std::string kRakRight = "h", kRakAttack = "x", kGlaidAttack = "k", kSpace = "space", kEscape = "Escape";
+const std::string kRakRight = "h", kRakAttack = "x", kGlaidAttack = "k", kSpace = "space";
 // What the replay viewer writes over a 1200 x 800 replay: "Replay" and its count in the top corner, its
 // controls above the bottom.
 const std::vector<Region> kViewerWords = {{0, 0, 640, 90}, {0, 680, 800, 740}};
@@ -506,7 +506,7 @@ bool looks_like_one_of(const Frame& grabbed, const std::vector<Frame>& expected,
 
 // A two-player fight played with real keys under --record, its strikes landing, then closed: the replay
 // it leaves draws, headless, the frames the window showed, and played in the window it shows them again,
-// writes the same lines and keeps its last frame until Escape.
+// writes the same lines and keeps its last frame until Space.
 TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
   TempDir place;
   const std::filesystem::path recorded = place.path() / "fight.brakmor-replay";
@@ -583,11 +583,12 @@ TEST(Window, ARecordedFightPlaysBackTheSameHeadlessAndInTheWindow) {
   const Sighting end = game.wait_to_look_like(last, playing, kViewerWords);
   ASSERT_TRUE(end.shown) << "the last frame never showed; nearest: " << end.closest << "; " << end.note;
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_TRUE(looks_like_one_of(without(grab(game.x(), w), kViewerWords), {without(last.at(0), kViewerWords)}))
-      << "the last frame did not stay";
+  std::vector<Frame> last_bare;
+  for (const Frame& f : last) last_bare.push_back(without(f, kViewerWords));
+  EXPECT_TRUE(looks_like_one_of(without(grab(game.x(), w), kViewerWords), last_bare)) << "the last frame did not stay";
   EXPECT_EQ(game.game_output(), played);
   ASSERT_EQ(focus_on(game.x(), w), w);
-  game.keyboard().tap(kEscape, std::chrono::milliseconds(150));
+  game.keyboard().tap(kSpace, std::chrono::milliseconds(150));
   expect_clean_end(game);
   // Watching keeps nothing.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), std::filesystem::directory_iterator()), 1);
@@ -634,10 +635,12 @@ TEST(Window, ReplaysAreListedWatchedAtTwiceTheSpeedAndLeft) {
   const std::string open = "1 " + at(kReplaysX, kReplaysY) + " down\n1 " + at(kRestX, kRestY) + "\n";
   auto listed = std::async(std::launch::async, [&] { return runner_frames_given(shelf, open + "2\n", {4}); });
   auto paused = std::async(std::launch::async, [&] {
-    return runner_frames_given(shelf, open + "1 Return\n1 Space\n1\n1 Up\n1\n", {5, 7});
+    return runner_frames_given(shelf, open + "1 Return\n1\n1 Return\n1\n1 Up\n1\n", {5, 7});
   });
-  auto back =
-      std::async(std::launch::async, [&] { return runner_frames_given(shelf, open + "1 Return\n1 Escape\n2\n", {6}); });
+  // Escape back to the list, and once more to the main menu, its arrow then on its first entry.
+  auto back = std::async(std::launch::async, [&] {
+    return runner_frames_given(shelf, open + "1 Return\n1 Escape\n2\n1 Escape\n2\n", {6, 9});
+  });
   const ExpectedFrames expected({Screen::MainMenu});
 
   // The speed's letters: where "x1" and "x2" differ, with the "x" before them.
@@ -674,25 +677,28 @@ TEST(Window, ReplaysAreListedWatchedAtTwiceTheSpeedAndLeft) {
   keys.tap("Return", std::chrono::milliseconds(150));
   const Sighting playing = game.wait_until([&](const Frame& f) { return count_shows(f, once, kCountTop); });
   ASSERT_TRUE(playing.shown) << "the replay never played at the normal speed; " << playing.note;
-  keys.tap("space", std::chrono::milliseconds(150));
+  keys.tap("Return", std::chrono::milliseconds(150));
   keys.tap("Up", std::chrono::milliseconds(150));
   const Sighting doubled = game.wait_until([&](const Frame& f) { return count_shows(f, twice, kCountTop); });
   ASSERT_TRUE(doubled.shown) << "twice the speed never showed; " << doubled.note;
   // Paused, the count stands; let go on, it runs, still at twice the speed.
   const Frame stood = grab(game.x(), w);
-  keys.tap("space", std::chrono::milliseconds(150));
+  keys.tap("Return", std::chrono::milliseconds(150));
   const Sighting runs = game.wait_until([&](const Frame& f) {
     return count_shows(f, twice, kCountTop) && white_in(f, 0, kCountTop, kCountRight, kCountBottom) !=
                                                    white_in(stood, 0, kCountTop, kCountRight, kCountBottom);
   });
   EXPECT_TRUE(runs.shown) << "the replay never went on at twice the speed; " << runs.note;
 
+  const std::vector<Frame> returns = back.get();
   keys.tap("Escape", std::chrono::milliseconds(150));
-  const Sighting again = game.wait_to_show(back.get());
+  const Sighting again = game.wait_to_show({returns.at(0)});
   ASSERT_TRUE(again.shown) << "the list never came back; fewest differing pixels " << again.fewest_differing << "; "
                            << again.note;
   keys.tap("Escape", std::chrono::milliseconds(150));
-  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  const Sighting menu = game.wait_to_show({returns.at(1)});
+  ASSERT_TRUE(menu.shown) << "the main menu never came back; fewest differing pixels " << menu.fewest_differing << "; "
+                          << menu.note;
   request_close(game.x(), w);
   expect_clean_end(game);
 }

@@ -162,7 +162,7 @@ TEST_F(ReplaysScreen, PausedTheReplayStandsAndEachStepRunsOneTick) {
   EXPECT_TRUE(t.back()["watching"]["paused"]);
 }
 
-TEST_F(ReplaysScreen, EscapeOrTheEndReturnsToTheListAndBackStartsTheMenuAfresh) {
+TEST_F(ReplaysScreen, EscapeOrTheEndReturnsToTheListAndBackToTheMenuAsItWasLeft) {
   record("2026-12-10T10-00-00.brakmor-replay", "--fight Rak,Rumble --second", "30 H\n");
   // At 4 times the speed its 30 ticks are over within 8 of ours: the list again.
   const std::vector<nlohmann::json> ended = journey(std::string(kOpenReplays) + "1 Return\n1\n1 Up\n1\n1 Up\n12\n");
@@ -172,23 +172,25 @@ TEST_F(ReplaysScreen, EscapeOrTheEndReturnsToTheListAndBackStartsTheMenuAfresh) 
   for (const auto& line : ended) watched = watched || line.contains("watching");
   EXPECT_TRUE(watched);
 
-  // Escape leaves the replay for the list, then the list for the main menu, which starts as at a fresh
-  // start: from there the ticks' checksums are those of a run that never left it.
-  const std::vector<nlohmann::json> left =
-      journey(std::string(kOpenReplays) + "1 Return\n5\n1 Escape\n2\n1 Escape\n10\n");
-  const std::size_t listed_again = 2 + 1 + 5 + 1;
-  EXPECT_EQ(left.at(listed_again - 2)["watching"].is_object(), true);
-  EXPECT_FALSE(left.at(listed_again - 1).contains("watching"));
-  EXPECT_EQ(left.at(listed_again - 1)["current"], kReplays);
-  EXPECT_EQ(left.at(listed_again + 2)["current"], kMainMenu);
-  EXPECT_FALSE(left.back().contains("replays"));
-  const Result fresh = run_sim(dir, "--trace fresh.jsonl", "10 @600,600\n");
-  ASSERT_EQ(fresh.status, 0) << fresh.err;
-  std::vector<nlohmann::json> fresh_ticks;
-  std::ifstream in(dir / "fresh.jsonl");
-  for (std::string line; std::getline(in, line);) fresh_ticks.push_back(nlohmann::json::parse(line));
-  for (std::size_t i = 0; i < 10; ++i)
-    EXPECT_EQ(left.at(left.size() - 10 + i)["checksum"], fresh_ticks.at(i)["checksum"]) << "tick " << i;
+  // Space and Escape each leave the replay for the list. Before it, the settings screen turned its size
+  // once (not applied) and was left: after Escape from the list the game is as it was, the size still
+  // turned, the arrow on the menu's first entry.
+  const std::string turned = "1 Down\n1\n1 Down\n1\n1 Return\n1\n1 Right\n1\n1 Escape\n1\n";
+  for (const char* leave : {"Space", "Escape"}) {
+    const std::vector<nlohmann::json> before = journey(turned);
+    const std::size_t open_at = before.size();
+    const std::vector<nlohmann::json> left =
+        journey(turned + kOpenReplays + "1 Return\n5\n1 " + leave + "\n2\n1 Escape\n10\n");
+    const std::size_t listed_again = open_at + 2 + 1 + 5 + 1;
+    EXPECT_TRUE(left.at(listed_again - 2)["watching"].is_object()) << leave;
+    EXPECT_FALSE(left.at(listed_again - 1).contains("watching")) << leave;
+    EXPECT_EQ(left.at(listed_again - 1)["current"], kReplays) << leave;
+    EXPECT_EQ(left.at(listed_again + 2)["current"], kMainMenu) << leave;
+    EXPECT_FALSE(left.back().contains("replays"));
+    EXPECT_EQ(left.back()["highlight"], "Begin the fight");
+    EXPECT_EQ(left.back()["turn_for_width_and_height"], before.back()["turn_for_width_and_height"]);
+    EXPECT_NE(left.back()["turn_for_width_and_height"], left.front()["turn_for_width_and_height"]);
+  }
 }
 
 TEST_F(ReplaysScreen, KeepsForGoodHandsBackAndDeletesOnlyOnYes) {

@@ -13,6 +13,7 @@
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "replay/kept_replays.h"
+#include "replay/replay_folder.h"
 #include "replay/replay_playback.h"
 #include "replay/session_recorder.h"
 #include "support/run_sim.h"
@@ -34,7 +35,7 @@ std::vector<std::string> names_in(const fs::path& folder) {
 // ticks through the window's playback, the session recorder hears every tick, and the session is
 // saved when it ends.
 void play_window_session(unsigned seed, const std::string& script, const fs::path& record, const fs::path& kept,
-                         std::time_t now, std::ostream& err) {
+                         std::time_t now, std::ostream& err, const fs::path& shelf_folder = {}) {
   static SdlSession sdl;
   static const Galleries galleries = load_galleries("sprites");
   std::istringstream in(script);
@@ -43,7 +44,8 @@ void play_window_session(unsigned seed, const std::string& script, const fs::pat
   replay::ReplayPlayback playback(window, directives);
   SeededRandom random(seed);
   DiscardedOutput output;
-  Game game(galleries, {playback, random, output, "sprites"});
+  replay::ReplayFolder shelf(shelf_folder, galleries, "sprites", output);
+  Game game(galleries, {playback, random, output, "sprites", silence(), shelf_folder.empty() ? no_replays() : shelf});
   replay::SessionRecorder session({seed, std::pair{game.state().width, game.state().height}, {}, false});
   game.run([&] {
     session.after_tick(game.state());
@@ -123,6 +125,53 @@ TEST_F(SimDir, ASessionWithoutAFightIsNotKept) {
   EXPECT_EQ(err.str(), "");
   EXPECT_TRUE(fs::exists(dir / "whole.replay"));
   EXPECT_FALSE(fs::exists(dir / "kept"));
+}
+
+// A session that watched, kept and nearly deleted a replay on the Replays screen before its fight plays
+// back the same without that folder: the visit keeps its length, and from the tick that left the screen
+// every tick is the session's own.
+TEST_F(SimDir, AVisitToTheReplaysPlaysBackTheSameWithoutTheFolder) {
+  fs::create_directories(dir / "shelf");
+  const Result made =
+      run_sim(dir, "--fight Rak,Rumble --second --record 'shelf/2026-12-10T10-00-00.brakmor-replay'", "25 H\n60 X\n");
+  ASSERT_EQ(made.status, 0) << made.err;
+  fs::copy(dir / "shelf", dir / "shelf-copy");
+  // Replays by a click; Watch, a pause, a step and Escape back to the list; Keep; Delete, then No; Escape
+  // to the menu; a fight against the computer, quit through the pause; the menus again.
+  const std::string visit =
+      "1 @600,600 down\n1\n1 Return\n10\n1 Return\n1\n1 Right\n1\n1 Escape\n1\n"
+      "1 Right\n1\n1 Return\n1\n1 Right\n1\n1 Return\n1\n1 Escape\n1\n1 Escape\n2\n";
+  const std::string script = visit +
+                             "1 @200,300 down\n1 @600,720\n1 down\n60 H X\n1 +Escape\n3\n1 +Up\n2\n"
+                             "1 +Return\n20 @300,300\n";
+  std::ostringstream err;
+  play_window_session(5, script, dir / "whole.replay", dir / "kept", 1'800'000'000, err, dir / "shelf");
+  EXPECT_EQ(err.str(), "");
+  // The visit did its work on the folder.
+  EXPECT_EQ(names_in(dir / "shelf"), std::vector<std::string>{"2026-12-10T10-00-00.kept.brakmor-replay"});
+
+  const Result direct = run_sim(dir, "--seed 5 --replays shelf-copy --trace direct.jsonl", script);
+  ASSERT_EQ(direct.status, 0) << direct.err;
+  const Result whole = run_sim(dir, "--replay whole.replay --trace whole.jsonl", "");
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(whole.out, direct.out);
+  const std::vector<nlohmann::json> session = lines_of(dir / "direct.jsonl");
+  const std::vector<nlohmann::json> played = lines_of(dir / "whole.jsonl");
+  ASSERT_EQ(played.size(), session.size());
+  std::size_t left = 0;
+  bool watched = false;
+  for (std::size_t i = 1; i < session.size(); ++i) {
+    if (session[i - 1]["current"] == kReplays && session[i]["current"] == kMainMenu) left = i;
+    watched = watched || session[i].contains("watching");
+  }
+  ASSERT_TRUE(watched) << "the session never watched its replay";
+  ASSERT_GT(left, 0u);
+  bool fought = false;
+  for (std::size_t i = left; i < session.size(); ++i) {
+    EXPECT_EQ(played[i], session[i]) << "tick " << i + 1;
+    fought = fought || session[i]["current"] == kFightScreen;
+  }
+  EXPECT_TRUE(fought);
 }
 
 // A session left within 2 s of its fight's start is not kept; one a tick past that is.
