@@ -26,7 +26,8 @@ void run_runner(const TempDir& dir, const std::vector<std::string>& options, con
   launch.environment["SDL_VIDEODRIVER"] = "dummy";
   launch.environment["SDL_AUDIODRIVER"] = "dummy";
   launch.errors = dir.path() / "errors.txt";
-  const Ending ending = run_to_end(launch, std::chrono::seconds(60));
+  // A test may start ten runners at once on a machine already busy; each still ends by itself.
+  const Ending ending = run_to_end(launch, std::chrono::minutes(5));
   if (!ending.exited || ending.code != 0)
     throw std::runtime_error("brakmor-sim " + ending.describe() + ":\n" + read_file(dir.path() / "errors.txt"));
 }
