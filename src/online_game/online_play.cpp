@@ -164,7 +164,10 @@ void OnlinePlay::begin_fight(std::int64_t now_ms) {
   game_.session_lines().set_status("");
 }
 
-bool OnlinePlay::fresh_own(Key key) const { return own_.down(key) && !own_before_.down(key); }
+// This machine's own drain read as the menus read a tick, so that a key or a click acts once per press.
+MenuInput OnlinePlay::own_menu_input() const {
+  return MenuInput(own_, own_before_.button_held, own_before_.keys, own_before_.pointer_x, own_before_.pointer_y);
+}
 
 OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   own_before_ = own_;
@@ -183,8 +186,9 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   LeaveMatchBox& box = game_.leave_box();
   const std::string shown_status = game_.session_lines().status();
   bool box_changed = false;
+  const MenuInput own = own_menu_input();
   if (box.is_open()) {
-    const LeaveMatchBox::Answer answer = box.take(own_, own_before_, game_.state().width);
+    const LeaveMatchBox::Answer answer = box.take(own, game_.state().width);
     box_changed = box.changed();
     if (answer == LeaveMatchBox::Answer::Leave) {
       fight_is_over();
@@ -193,11 +197,11 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
       return leave_for_menu("");
     }
     // The box took this drain's presses: none of them asks for the rematch.
-  } else if (fresh_own(Key::Escape)) {
+  } else if (own.fresh(Key::Escape)) {
     box.open();
     box_changed = true;
     game_.services().frontend.set_pad_mode(PadMode::Menu);
-  } else if ((fresh_own(Key::Space) || fresh_own(Key::Return)) && decided_on_screen(game_)) {
+  } else if (own.choose() && decided_on_screen(game_)) {
     wants_rematch_ = true;
   }
   const auto own_keys = [this](std::uint32_t) {

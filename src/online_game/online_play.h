@@ -10,6 +10,7 @@
 #include "common/input.h"
 #include "common/output.h"
 #include "igra/command_line.h"
+#include "igra/menu_input.h"
 #include "online/online_match.h"
 #include "online_game/game_link.h"
 
@@ -91,7 +92,7 @@ class OnlinePlay {
   Outcome leave_for_menu(const std::string& notice);
   // The host's guest left or was lost: say so, and wait on the selection for the next guest.
   Outcome host_again(std::string notice, std::int64_t now_ms);
-  bool fresh_own(Key key) const;
+  MenuInput own_menu_input() const;
   // Hands the fight's confirmed ticks to fight_over, once.
   void fight_is_over();
 
