@@ -85,6 +85,7 @@ OnlinePlay::OnlinePlay(Game& game, const OnlinePlaySetup& setup, std::int64_t no
   game_.play_online(setup.hosting ? kHostSide : kGuestSide);
   game_.set_opponent(Opponent::SecondPlayer);
   game_.go_to(kCharacterSelection);
+  if (setup.hosting && setup.router.ask) port_mapping_.emplace(setup.router, match_.port());
 }
 
 OnlinePlay::~OnlinePlay() = default;
@@ -109,6 +110,12 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
     lines.set_status("waiting for the other player");
   else
     lines.set_status("");
+  if (port_mapping_ && !router_told_) {
+    if (const auto said = port_mapping_->line()) {
+      lines.set_news(*said);
+      router_told_ = true;
+    }
+  }
   game_.tick();
   const GameState& state = game_.state();
   game_.services().sound.after_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
