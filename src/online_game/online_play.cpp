@@ -99,7 +99,33 @@ OnlinePlay::Outcome OnlinePlay::run() {
   }
 }
 
-OnlinePlay::Outcome OnlinePlay::step(std::int64_t now_ms) { return fighting_ ? fight_step(now_ms) : menu_step(now_ms); }
+OnlinePlay::Outcome OnlinePlay::step(std::int64_t now_ms) {
+  count_second(now_ms);
+  return fighting_ ? fight_step(now_ms) : menu_step(now_ms);
+}
+
+// The link's figures once a second, whether the overlay shows or not, so its graph has a past when opened.
+void OnlinePlay::count_second(std::int64_t now_ms) {
+  if (last_second_ms_ && now_ms - *last_second_ms_ < 1000) return;
+  const LinkFigures link = match_.link_figures();
+  ConnectionFigures figures;
+  figures.round_trip_ms = link.round_trip_ms;
+  figures.jitter_ms = link.jitter_ms;
+  figures.loss_percent = link.loss_percent;
+  figures.input_delay = match_.state() == OnlineMatch::State::Connecting ? kInputDelay : match_.agreement().input_delay;
+  const RollbackSession* session = fighting_ ? match_.session() : nullptr;
+  if (session && last_second_ms_) {
+    const std::uint64_t reruns = session->reruns();
+    // A new fight's session counts from 0 again.
+    const std::uint64_t since = reruns >= reruns_counted_ ? reruns - reruns_counted_ : reruns;
+    figures.corrected_per_second =
+        static_cast<int>(since * 1000 / static_cast<std::uint64_t>(now_ms - *last_second_ms_));
+    figures.ticks_ahead = session->ticks_ahead();
+  }
+  reruns_counted_ = session ? session->reruns() : 0;
+  last_second_ms_ = now_ms;
+  game_.connection_overlay().add_second(figures);
+}
 
 OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
   SessionLines& lines = game_.session_lines();
@@ -124,6 +150,8 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
     match_.drain(kFarewellMs);
     return Outcome::Closed;
   }
+  if (state.input.down(Key::Connection) && !state.keys_before[static_cast<std::size_t>(Key::Connection)])
+    game_.connection_overlay().toggle();
   if (state.input.down(Key::Escape) && !state.keys_before[static_cast<std::size_t>(Key::Escape)]) {
     match_.leave();
     match_.drain(kFarewellMs);
@@ -194,6 +222,9 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   const std::string shown_status = game_.session_lines().status();
   bool box_changed = false;
   const MenuInput own = own_menu_input();
+  // The link's overlay is this machine's own; F3 works whether the Leave box is open or not.
+  const bool overlay_toggled = own.fresh(Key::Connection);
+  if (overlay_toggled) game_.connection_overlay().toggle();
   if (box.is_open()) {
     const LeaveMatchBox::Answer answer = box.take(own, game_.state().width);
     box_changed = box.changed();
@@ -234,7 +265,7 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   }
   game_.session_lines().set_status(asked_rematch_ || match_.waiting() ? "waiting for the other player" : "");
   // No tick may come to draw what changed (a stalled fight, one that is over): the last frame again.
-  if (box_changed || game_.session_lines().status() != shown_status) game_.repaint();
+  if (box_changed || overlay_toggled || game_.session_lines().status() != shown_status) game_.repaint();
   return Outcome::Going;
 }
 

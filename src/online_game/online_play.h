@@ -95,6 +95,7 @@ class OnlinePlay {
   // The host's guest left or was lost: say so, and wait on the selection for the next guest.
   Outcome host_again(std::string notice, std::int64_t now_ms);
   MenuInput own_menu_input() const;
+  void count_second(std::int64_t now_ms);
   // Hands the fight's confirmed ticks to fight_over, once.
   void fight_is_over();
 
@@ -114,6 +115,9 @@ class OnlinePlay {
   // The host's port forwarded by the router while this session lives, and whether its line was shown.
   std::optional<router::PortMapping> port_mapping_;
   bool router_told_ = false;
+  // When the link's figures were last counted, and the fight's re-run ticks then.
+  std::optional<std::int64_t> last_second_ms_;
+  std::uint64_t reruns_counted_ = 0;
 };
 
 }  // namespace brakmor::online

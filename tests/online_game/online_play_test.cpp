@@ -454,5 +454,56 @@ TEST_F(OnlinePlayTest, AHostAsksItsRouterShowsWhatItSaidAndTakesThePortBackWhenH
   EXPECT_TRUE(router.heard().wait_for("DeletePortMapping UDP " + port, std::chrono::milliseconds(0)));
 }
 
+// F3 shows the link's figures on this machine only, on the selection and in the fight; over a slow link
+// the host sees its corrections counted; the fight stays the same on both machines.
+TEST_F(OnlinePlayTest, F3ShowsTheLinkOnThisMachineOnlyAndCountsTheCorrectionsOfASlowLink) {
+  Side host(*galleries_, true, 0);
+  LinkConditions slow;
+  slow.delay_ms = 80;
+  slow.jitter_ms = 20;
+  Side guest(*galleries_, false, host.play->match().port(), kVersion, slow);
+  ASSERT_TRUE(both_ready(host, guest));
+  press(host, guest, Key::Connection);
+  EXPECT_TRUE(host.game->connection_overlay().shown());
+  EXPECT_FALSE(guest.game->connection_overlay().shown());
+  ASSERT_NO_FATAL_FAILURE(start_both(host, guest, press, [&](std::function<bool()> done, int limit_ms) {
+    return steps_until(host, guest, done, limit_ms);
+  }));
+  // The guest walks and stops by turns, so the host's guesses of its keys keep going wrong.
+  int steps = 0, corrected = 0;
+  bool guest_drew = false;
+  const auto& overlay = host.game->connection_overlay();
+  const std::optional<ConnectionFigures>* counted = nullptr;
+  ASSERT_TRUE(steps_until(
+      host, guest,
+      [&] {
+        if (++steps % 15 == 0)
+          guest.hold(steps % 30 == 0 ? std::initializer_list<Key>{} : std::initializer_list<Key>{Key::F});
+        guest_drew = guest_drew || guest.drew("round trip ");
+        if (overlay.latest() && overlay.latest()->corrected_per_second)
+          corrected += *overlay.latest()->corrected_per_second;
+        counted = &overlay.latest();
+        return corrected > 0 && host.drew("round trip ") && host.drew("corrected ");
+      },
+      kFightLimitMs))
+      << "corrected " << corrected;
+  EXPECT_FALSE(guest_drew) << "the overlay is this machine's own";
+  ASSERT_TRUE(counted && *counted);
+  EXPECT_EQ((*counted)->input_delay, 2);
+  EXPECT_TRUE((*counted)->ticks_ahead.has_value());
+  EXPECT_GE((*counted)->loss_percent, 0);
+  EXPECT_LE((*counted)->loss_percent, 100);
+  EXPECT_LE(overlay.round_trips().size(), static_cast<std::size_t>(ConnectionOverlay::kGraphSeconds));
+
+  // F3 again hides it; the fight went on alike on both machines.
+  guest.hold({});
+  press(host, guest, Key::Connection);
+  EXPECT_FALSE(overlay.shown());
+  host.step();
+  EXPECT_FALSE(host.drew("round trip "));
+  EXPECT_FALSE(host.play->match().session()->out_of_step());
+  EXPECT_FALSE(guest.play->match().session()->out_of_step());
+}
+
 }  // namespace
 }  // namespace brakmor::online
