@@ -160,7 +160,13 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
       const std::size_t changed = differing_pixels_in(selection[p], grab(x, p->window), kStartArea);
       return Look{changed > 0, std::to_string(changed) + " pixels changed"};
     });
-    ASSERT_TRUE(taken) << taken.report;
+    if (!taken) {
+      const Frame last = grab(x, p->window);
+      save_png(last, std::filesystem::path(BRAKMOR_BUILD_DIR) / "online_window_test-start.png");
+      FAIL() << (p == &host ? "host: " : "guest: ") << taken.report << "; window " << last.width << "x" << last.height
+             << "; errors:\n"
+             << read_file(p->err);
+    }
   }
   // The fight's arena replaces the selection's picture on both sides.
   for (Player* p : {&host, &guest}) {
