@@ -8,9 +8,9 @@ namespace brakmor {
 
 // The keys the game reads; nothing else on the keyboard matters to it.
 // Keys that came later stand after the first nine, in the order they came: Down, Return and Escape
-// drive the menus and the pause, M mutes the sound.
-enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, Down, Return, Escape, M };
-inline constexpr std::size_t kKeyCount = 13;
+// drive the menus and the pause, M mutes the sound; Connection (F3) shows an online session's link.
+enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, Down, Return, Escape, M, Connection };
+inline constexpr std::size_t kKeyCount = 14;
 // Pad seats: the first pad drives player one, the second the second player.
 inline constexpr std::size_t kSeatCount = 2;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/terminal_text.h"
+
 namespace brakmor {
 
 namespace {
@@ -34,9 +36,24 @@ OnlineAddress join_address(const std::string& text) {
 GameOptions parse_command_line(const std::vector<std::string>& args) {
   GameOptions options;
   int asked = 0;  // --help, --version, --record, --replay, --host and --join each ask for the whole run
+  bool routed = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size() && !args[i + 1].starts_with("-");
+    if (arg == "--router") {
+      // How hosting reaches the router goes with --host; it does not count as a run of its own.
+      if (!has_value) throw GameUsageError("--router needs off or a router's http:// address");
+      const std::string& how = args[++i];
+      if (how == "off")
+        options.ask_router = false;
+      else if (how.starts_with("http://") && how.size() > 7 && how.size() <= 1024 &&
+               std::ranges::all_of(how, [](unsigned char c) { return c > 0x20 && c < 0x7F; }))
+        options.router_url = how;
+      else
+        throw GameUsageError("bad router " + quoted_for_terminal(how) + ": give off or an http:// address");
+      routed = true;
+      continue;
+    }
     if (arg == "--record" || arg == "--replay") {
       if (!has_value || args[i + 1].empty()) throw GameUsageError(arg + " needs a file name");
       (arg == "--record" ? options.record : options.replay) = args[++i];
@@ -57,6 +74,7 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
     ++asked;
   }
   if (asked > 1) throw GameUsageError("one option at a time");
+  if (routed && options.command != GameCommand::Host) throw GameUsageError("--router goes with --host");
   return options;
 }
 
@@ -74,6 +92,9 @@ std::string game_help() {
          "  --host [PORT]      host an online fight on UDP port PORT (7510 if not given) and wait for\n"
          "                     one player to join\n"
          "  --join HOST[:PORT] join the online fight hosted on HOST (port 7510 if not given)\n"
+         "  --router off|URL   with --host: by default hosting asks the router (UPnP, then NAT-PMP) to\n"
+         "                     forward the port, and takes it back when hosting ends; off asks nothing,\n"
+         "                     an http:// address asks that router without searching for one\n"
          "\n"
          "Player one: F and H walk, T jumps, X attacks. Second player: the arrows walk and jump, K attacks.\n"
          "Online, each player fights with player one's keys on their own machine.\n"

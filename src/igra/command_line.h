@@ -23,6 +23,10 @@ struct GameOptions {
   std::string record;    // write the session's replay here when the game ends
   std::string replay;    // play this replay in the window instead of the player's input
   OnlineAddress online;  // for Host and Join
+  // Hosting asks the router to forward the port, by search, or of the router at this address
+  // (http://...); `--router off` asks nothing.
+  bool ask_router = true;
+  std::string router_url;
 };
 
 class GameUsageError : public std::runtime_error {

@@ -96,6 +96,7 @@ void Game::play_tick(const Input& taken) {
 void Game::draw_over_frame() {
   session_lines_.draw(window_, text_, current, width);
   if (current == kFightScreen) leave_box_.draw(window_, text_, width);
+  connection_overlay_.draw(window_, text_, width);
 }
 
 void Game::repaint() {
@@ -232,6 +233,7 @@ void Game::play_online(std::optional<int> own_side) {
   online_selection_screen_.play_online(own_side);
   hint_ = own_side ? ControlsHint::OwnKeys : ControlsHint::BothPlayers;
   leave_box_.close();
+  connection_overlay_ = ConnectionOverlay{};
 }
 
 void Game::choose_fighters(int first, int second) {

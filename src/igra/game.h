@@ -9,6 +9,7 @@
 #include "common/fight_input.h"
 #include "common/output.h"
 #include "fighter_drawing/gallery.h"
+#include "igra/connection_overlay.h"
 #include "igra/fight_objects.h"
 #include "igra/fight_screen.h"
 #include "igra/frame_record.h"
@@ -109,6 +110,8 @@ class Game : private GameState {
   SessionLines& session_lines() { return session_lines_; }
   const SessionLines& session_lines() const { return session_lines_; }
   // The online fight's "Leave the match?" box, drawn over the fight while it is open.
+  ConnectionOverlay& connection_overlay() { return connection_overlay_; }
+  const ConnectionOverlay& connection_overlay() const { return connection_overlay_; }
   LeaveMatchBox& leave_box() { return leave_box_; }
   const LeaveMatchBox& leave_box() const { return leave_box_; }
   // The last frame again with what lies over it now (the session's lines, the box), when no tick is
@@ -168,6 +171,7 @@ class Game : private GameState {
   ReplaysScreen replays_screen_;
   SessionLines session_lines_;
   LeaveMatchBox leave_box_;
+  ConnectionOverlay connection_overlay_;
 };
 
 }  // namespace brakmor

@@ -97,6 +97,12 @@ EnetTransport::~EnetTransport() {
 
 std::uint16_t EnetTransport::port() const { return host_->address.port; }
 
+LinkFigures EnetTransport::link_figures() const {
+  if (!connected()) return {};
+  return {static_cast<int>(peer_->roundTripTime), static_cast<int>(peer_->roundTripTimeVariance),
+          static_cast<int>(std::uint64_t{peer_->packetLoss} * 100 / ENET_PEER_PACKET_LOSS_SCALE)};
+}
+
 std::optional<TransportEvent> EnetTransport::poll(int timeout_ms) {
   ENetEvent event;
   int result = enet_host_service(host_, &event, static_cast<enet_uint32>(std::max(timeout_ms, 0)));

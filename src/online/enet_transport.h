@@ -26,6 +26,13 @@ class TransportError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The link as ENet measures it from its acknowledgements.
+struct LinkFigures {
+  int round_trip_ms = 0;
+  int jitter_ms = 0;  // how much the round trip varies
+  int loss_percent = 0;
+};
+
 // The two machines' connection over ENet: channel 0 reliable and ordered for the handshake and control,
 // channel 1 unreliable for inputs. The host binds the given port and nothing else and keeps its first
 // guest until take_next_guest(); anyone connecting meanwhile gets `session_full` and is disconnected, and
@@ -53,7 +60,8 @@ class EnetTransport {
   // delivered (and resent if lost) before the process goes.
   void drain(int ms);
   bool connected() const { return peer_ != nullptr && connected_; }
-  std::uint16_t port() const;  // the local port (for a host bound to port 0 in tests)
+  std::uint16_t port() const;        // the local port (for a host bound to port 0 in tests)
+  LinkFigures link_figures() const;  // zeros before the connection stands
 
  private:
   explicit EnetTransport(_ENetHost* host, bool is_host, Wire session_full);

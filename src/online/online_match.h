@@ -113,6 +113,7 @@ class OnlineMatch {
   std::uint64_t packets_refused() const { return packets_refused_; }
   std::uint64_t stalled_ticks() const { return stalled_ticks_; }
   std::uint16_t port() const { return transport_->port(); }
+  LinkFigures link_figures() const { return transport_->link_figures(); }
 
  private:
   void pump_network(std::int64_t now_ms);

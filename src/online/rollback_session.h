@@ -68,6 +68,8 @@ class RollbackSession {
   std::uint32_t frame() const { return frame_; }               // the next tick to run
   std::uint32_t confirmed_ticks() const { return reported_; }  // ticks confirmed so far
   std::uint64_t reruns() const { return reruns_; }             // ticks re-run after corrections, in total
+  // How many ticks this side runs ahead of the latest the other side told of (behind: negative).
+  int ticks_ahead() const { return static_cast<int>(frame_) - static_cast<int>(their_frame_); }
 
  private:
   // Enough room for every tick that can still matter: the inputs not yet acknowledged, the ticks that may

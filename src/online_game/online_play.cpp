@@ -85,6 +85,7 @@ OnlinePlay::OnlinePlay(Game& game, const OnlinePlaySetup& setup, std::int64_t no
   game_.play_online(setup.hosting ? kHostSide : kGuestSide);
   game_.set_opponent(Opponent::SecondPlayer);
   game_.go_to(kCharacterSelection);
+  if (setup.hosting && setup.router.ask) port_mapping_.emplace(setup.router, match_.port());
 }
 
 OnlinePlay::~OnlinePlay() = default;
@@ -98,7 +99,33 @@ OnlinePlay::Outcome OnlinePlay::run() {
   }
 }
 
-OnlinePlay::Outcome OnlinePlay::step(std::int64_t now_ms) { return fighting_ ? fight_step(now_ms) : menu_step(now_ms); }
+OnlinePlay::Outcome OnlinePlay::step(std::int64_t now_ms) {
+  count_second(now_ms);
+  return fighting_ ? fight_step(now_ms) : menu_step(now_ms);
+}
+
+// The link's figures once a second, whether the overlay shows or not, so its graph has a past when opened.
+void OnlinePlay::count_second(std::int64_t now_ms) {
+  if (last_second_ms_ && now_ms - *last_second_ms_ < 1000) return;
+  const LinkFigures link = match_.link_figures();
+  ConnectionFigures figures;
+  figures.round_trip_ms = link.round_trip_ms;
+  figures.jitter_ms = link.jitter_ms;
+  figures.loss_percent = link.loss_percent;
+  figures.input_delay = match_.state() == OnlineMatch::State::Connecting ? kInputDelay : match_.agreement().input_delay;
+  const RollbackSession* session = fighting_ ? match_.session() : nullptr;
+  if (session && last_second_ms_) {
+    const std::uint64_t reruns = session->reruns();
+    // A new fight's session counts from 0 again.
+    const std::uint64_t since = reruns >= reruns_counted_ ? reruns - reruns_counted_ : reruns;
+    figures.corrected_per_second =
+        static_cast<int>(since * 1000 / static_cast<std::uint64_t>(now_ms - *last_second_ms_));
+    figures.ticks_ahead = session->ticks_ahead();
+  }
+  reruns_counted_ = session ? session->reruns() : 0;
+  last_second_ms_ = now_ms;
+  game_.connection_overlay().add_second(figures);
+}
 
 OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
   SessionLines& lines = game_.session_lines();
@@ -109,6 +136,12 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
     lines.set_status("waiting for the other player");
   else
     lines.set_status("");
+  if (port_mapping_ && !router_told_) {
+    if (const auto said = port_mapping_->line()) {
+      lines.set_news(*said);
+      router_told_ = true;
+    }
+  }
   game_.tick();
   const GameState& state = game_.state();
   game_.services().sound.after_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
@@ -117,6 +150,8 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
     match_.drain(kFarewellMs);
     return Outcome::Closed;
   }
+  if (state.input.down(Key::Connection) && !state.keys_before[static_cast<std::size_t>(Key::Connection)])
+    game_.connection_overlay().toggle();
   if (state.input.down(Key::Escape) && !state.keys_before[static_cast<std::size_t>(Key::Escape)]) {
     match_.leave();
     match_.drain(kFarewellMs);
@@ -164,7 +199,10 @@ void OnlinePlay::begin_fight(std::int64_t now_ms) {
   game_.session_lines().set_status("");
 }
 
-bool OnlinePlay::fresh_own(Key key) const { return own_.down(key) && !own_before_.down(key); }
+// This machine's own drain read as the menus read a tick, so that a key or a click acts once per press.
+MenuInput OnlinePlay::own_menu_input() const {
+  return MenuInput(own_, own_before_.button_held, own_before_.keys, own_before_.pointer_x, own_before_.pointer_y);
+}
 
 OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   own_before_ = own_;
@@ -183,8 +221,12 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   LeaveMatchBox& box = game_.leave_box();
   const std::string shown_status = game_.session_lines().status();
   bool box_changed = false;
+  const MenuInput own = own_menu_input();
+  // The link's overlay is this machine's own; F3 works whether the Leave box is open or not.
+  const bool overlay_toggled = own.fresh(Key::Connection);
+  if (overlay_toggled) game_.connection_overlay().toggle();
   if (box.is_open()) {
-    const LeaveMatchBox::Answer answer = box.take(own_, own_before_, game_.state().width);
+    const LeaveMatchBox::Answer answer = box.take(own, game_.state().width);
     box_changed = box.changed();
     if (answer == LeaveMatchBox::Answer::Leave) {
       fight_is_over();
@@ -193,11 +235,11 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
       return leave_for_menu("");
     }
     // The box took this drain's presses: none of them asks for the rematch.
-  } else if (fresh_own(Key::Escape)) {
+  } else if (own.fresh(Key::Escape)) {
     box.open();
     box_changed = true;
     game_.services().frontend.set_pad_mode(PadMode::Menu);
-  } else if ((fresh_own(Key::Space) || fresh_own(Key::Return)) && decided_on_screen(game_)) {
+  } else if (own.choose() && decided_on_screen(game_)) {
     wants_rematch_ = true;
   }
   const auto own_keys = [this](std::uint32_t) {
@@ -223,7 +265,7 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   }
   game_.session_lines().set_status(asked_rematch_ || match_.waiting() ? "waiting for the other player" : "");
   // No tick may come to draw what changed (a stalled fight, one that is over): the last frame again.
-  if (box_changed || game_.session_lines().status() != shown_status) game_.repaint();
+  if (box_changed || overlay_toggled || game_.session_lines().status() != shown_status) game_.repaint();
   return Outcome::Going;
 }
 

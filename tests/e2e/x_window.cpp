@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "wait.h"
+
 namespace brakmor::e2e {
 
 namespace {
@@ -148,8 +150,17 @@ Frame grab(XConnection& x, Window w, int left, int top, int width, int height) {
 }
 
 Window focus_on(XConnection& x, Window w) {
-  XSetInputFocus(x.get(), w, RevertToParent, CurrentTime);
-  if (x.sync_errors() != Success) throw std::runtime_error("cannot give the window the focus");
+  // A window found by its process may not be shown yet on a busy machine, and X refuses the focus to a
+  // window that is not viewable: wait until it is, then ask.
+  const Waited given = wait_until("the window to be viewable and take the focus", std::chrono::seconds(60), [&] {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x.get(), w, &attributes) || x.sync_errors() != Success) return Look{false, "no window"};
+    if (attributes.map_state != IsViewable) return Look{false, "not viewable"};
+    XSetInputFocus(x.get(), w, RevertToParent, CurrentTime);
+    if (x.sync_errors() != Success) return Look{false, "viewable, but the focus was refused"};
+    return Look{true, "focused"};
+  });
+  if (!given) throw std::runtime_error("cannot give the window the focus: " + given.report);
   Window focused = None;
   int revert = 0;
   XGetInputFocus(x.get(), &focused, &revert);

@@ -15,6 +15,7 @@
 #include "install_layout.h"
 #include "online_game/online_replay.h"
 #include "platform/sdl_session.h"
+#include "router/fake_router.h"
 #include "support/game_fixture.h"
 #include "support/recording_frontend.h"
 
@@ -33,7 +34,7 @@ struct Side {
   std::vector<PlayedFight> fights;  // every fight this side handed over for its replay
 
   Side(const Galleries& galleries, bool hosting, std::uint16_t port, const std::string& version = kVersion,
-       LinkConditions link = {}) {
+       LinkConditions link = {}, const router::RouterSetup& router = {}) {
     game = std::make_unique<Game>(galleries, GameServices{frontend, random, output});
     OnlinePlaySetup setup;
     setup.hosting = hosting;
@@ -43,6 +44,7 @@ struct Side {
     setup.tick_ms = link.any() ? 20 : 10;
     setup.link = link;
     setup.link_seed = hosting ? 5 : 6;
+    setup.router = router;
     setup.fight_over = [this](const PlayedFight& fight) { fights.push_back(fight); };
     play = std::make_unique<OnlinePlay>(*game, setup, clock_ms());
   }
@@ -426,6 +428,81 @@ TEST_F(OnlinePlayTest, AnotherVersionEndsBothSessionsOnTheMainMenuNamingIt) {
   guest.frontend.canvas.draws.clear();
   guest.game->tick();
   EXPECT_TRUE(guest.drew(std::string("the other player runs Brakmor ") + kVersion));
+}
+
+TEST_F(OnlinePlayTest, AHostAsksItsRouterShowsWhatItSaidAndTakesThePortBackWhenHostingEnds) {
+  test::FakeUpnpRouter router(test::FakeUpnpRouter::Mood::Forwards);
+  router::RouterSetup asks;
+  asks.ask = true;
+  asks.upnp_description_url = router.description_url();
+  asks.natpmp = false;
+  Side host(*galleries_, true, 0, kVersion, {}, asks);
+  const std::string port = std::to_string(host.play->match().port());
+  const std::string said = "the router forwards UDP port " + port + " here (UPnP): tell a friend 203.0.113.7:" + port;
+  // The player waits on the selection while the router is asked; its answer shows there.
+  const std::int64_t end = clock_ms() + 60000;
+  bool shown = false;
+  while (!shown && clock_ms() < end) {
+    host.step();
+    shown = host.drew(said);
+  }
+  EXPECT_TRUE(shown) << "last news: " << host.game->session_lines().news();
+  EXPECT_EQ(host.game->state().current, kCharacterSelection);
+  EXPECT_TRUE(router.heard().wait_for("AddPortMapping UDP " + port + " -> 127.0.0.1:" + port));
+  // Hosting ends: the forwarding is taken back before the session is gone.
+  host.play.reset();
+  EXPECT_TRUE(router.heard().wait_for("DeletePortMapping UDP " + port, std::chrono::milliseconds(0)));
+}
+
+// F3 shows the link's figures on this machine only, on the selection and in the fight; over a slow link
+// the host sees its corrections counted; the fight stays the same on both machines.
+TEST_F(OnlinePlayTest, F3ShowsTheLinkOnThisMachineOnlyAndCountsTheCorrectionsOfASlowLink) {
+  Side host(*galleries_, true, 0);
+  LinkConditions slow;
+  slow.delay_ms = 80;
+  slow.jitter_ms = 20;
+  Side guest(*galleries_, false, host.play->match().port(), kVersion, slow);
+  ASSERT_TRUE(both_ready(host, guest));
+  press(host, guest, Key::Connection);
+  EXPECT_TRUE(host.game->connection_overlay().shown());
+  EXPECT_FALSE(guest.game->connection_overlay().shown());
+  ASSERT_NO_FATAL_FAILURE(start_both(host, guest, press, [&](std::function<bool()> done, int limit_ms) {
+    return steps_until(host, guest, done, limit_ms);
+  }));
+  // The guest walks and stops by turns, so the host's guesses of its keys keep going wrong.
+  int steps = 0, corrected = 0;
+  bool guest_drew = false;
+  const auto& overlay = host.game->connection_overlay();
+  const std::optional<ConnectionFigures>* counted = nullptr;
+  ASSERT_TRUE(steps_until(
+      host, guest,
+      [&] {
+        if (++steps % 15 == 0)
+          guest.hold(steps % 30 == 0 ? std::initializer_list<Key>{} : std::initializer_list<Key>{Key::F});
+        guest_drew = guest_drew || guest.drew("round trip ");
+        if (overlay.latest() && overlay.latest()->corrected_per_second)
+          corrected += *overlay.latest()->corrected_per_second;
+        counted = &overlay.latest();
+        return corrected > 0 && host.drew("round trip ") && host.drew("corrected ");
+      },
+      kFightLimitMs))
+      << "corrected " << corrected;
+  EXPECT_FALSE(guest_drew) << "the overlay is this machine's own";
+  ASSERT_TRUE(counted && *counted);
+  EXPECT_EQ((*counted)->input_delay, 2);
+  EXPECT_TRUE((*counted)->ticks_ahead.has_value());
+  EXPECT_GE((*counted)->loss_percent, 0);
+  EXPECT_LE((*counted)->loss_percent, 100);
+  EXPECT_LE(overlay.round_trips().size(), static_cast<std::size_t>(ConnectionOverlay::kGraphSeconds));
+
+  // F3 again hides it; the fight went on alike on both machines.
+  guest.hold({});
+  press(host, guest, Key::Connection);
+  EXPECT_FALSE(overlay.shown());
+  host.step();
+  EXPECT_FALSE(host.drew("round trip "));
+  EXPECT_FALSE(host.play->match().session()->out_of_step());
+  EXPECT_FALSE(guest.play->match().session()->out_of_step());
 }
 
 }  // namespace
