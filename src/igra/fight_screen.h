@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "fighter_drawing/gallery.h"
+#include "common/output.h"
 #include "igra/fight_objects.h"
 #include "igra/game_state.h"
 #include "igra/pause_screen.h"
@@ -14,8 +15,8 @@ namespace brakmor {
 class FightScreen {
  public:
   FightScreen(GameState& game, const ScreenKit& kit, const Galleries& galleries, FightObjects& objects,
-              PauseScreen& pause)
-      : game_(game), kit_(kit), galleries_(galleries), objects_(objects), pause_(pause) {}
+              PauseScreen& pause, Output& output)
+      : game_(game), kit_(kit), galleries_(galleries), objects_(objects), pause_(pause), output_(output) {}
 
   // One tick; the main menu once a decided fight is left, or Quit is chosen in the pause.
   std::optional<int> fight(const Picture& bg);
@@ -23,12 +24,20 @@ class FightScreen {
  private:
   void draw_fight_scene(const Picture& bg);
   void draw_winner(const Fighter& winner);
+  // What the fight shows over the fighters: the winner once it is decided, and in a match the clock,
+  // the won rounds and, between rounds, the round's result or the next round's number.
+  void draw_outcome();
+  void draw_match();
+  void draw_round_marks(int side, int x);
+  // A new round's fighters start with fresh health bars and a fresh account of sounds.
+  void begin_round();
 
   GameState& game_;
   const ScreenKit& kit_;
   const Galleries& galleries_;
   FightObjects& objects_;
   PauseScreen& pause_;
+  Output& output_;
 };
 
 }  // namespace brakmor

@@ -60,6 +60,12 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
   j["paused"] = game.state().pause.paused;
   const std::string highlight = game.highlighted_entry();
   j["highlight"] = highlight.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(highlight);
+  // A match's account, once options other than the plain fight's are in use.
+  if (const MatchState& match = s.match; match.in_use()) {
+    j["round"] = match.round;
+    j["wins"] = {match.wins[0], match.wins[1]};
+    j["clock"] = match.clock ? nlohmann::ordered_json(*match.clock) : nlohmann::ordered_json(nullptr);
+  }
   j["checksum"] = checksum_hex(game.checksum());
   return j;
 }

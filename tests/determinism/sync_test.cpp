@@ -80,9 +80,10 @@ class Player {
 
 class SyncTestRun : public test::SpritesSuite {
  protected:
-  void start(int first, int second, Opponent opponent) {
+  void start(int first, int second, Opponent opponent, const MatchOptions& match = {}) {
     game = std::make_unique<Game>(*galleries_, GameServices{frontend, random, output});
     game->set_opponent(opponent);
+    game->set_match_options(match);
     game->choose_fighters(first, second);
     game->start_fight();
   }
@@ -98,12 +99,14 @@ class SyncTestRun : public test::SpritesSuite {
       frontend.canvas.fills.clear();
       game->tick();
       if (game->state().current == kMainMenu) reached_menu = true;
+      if (game->state().match.round > 1) next_round = true;
       if (auto m = sync.after_tick()) return m;
     }
     return std::nullopt;
   }
 
   bool reached_menu = false;  // a fight was decided and left with Space
+  bool next_round = false;    // a match went past its first round
   test::RecordingFrontend frontend;
   SeededRandom random{11};
   DiscardedOutput output;
@@ -181,6 +184,40 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == '.') c = '_';
       return name;
     });
+
+// Matches of several rounds with a clock: the pause between rounds, the fighters put back and the clock
+// re-run alike, against the computer at each strength and between two players.
+TEST_F(SyncTestRun, MatchesWithRoundsAndAClockRerunAlike) {
+  struct Case {
+    Opponent opponent;
+    MatchOptions match;
+  };
+  const Case cases[] = {
+      {Opponent::Computer, {3, 60, ComputerStrength::Hard}},
+      {Opponent::Computer, {5, 99, ComputerStrength::Easy}},
+      {Opponent::SecondPlayer, {3, 60, ComputerStrength::Normal}},
+  };
+  for (const Case& c : cases) {
+    for (int depth : {1, 7}) {
+      SCOPED_TRACE(std::to_string(c.match.rounds) + " rounds, depth " + std::to_string(depth));
+      start(kRosterRumble, kRosterGlaid, c.opponent, c.match);
+      reached_menu = next_round = false;
+      const auto mismatch = play(6000, depth);
+      ASSERT_FALSE(mismatch) << describe(*mismatch, depth);
+      EXPECT_TRUE(next_round) << "no match went past its first round";
+      EXPECT_TRUE(reached_menu) << "no match was decided";
+    }
+  }
+}
+
+// A restore that kept the present clock plays a match forward differently: the match is rule state.
+TEST_F(SyncTestRun, AMatchLeftOutOfTheSnapshotIsCaught) {
+  start(kRosterRak, kRosterGlaid, Opponent::Computer, {3, 60, ComputerStrength::Normal});
+  const auto mismatch =
+      play(2500, 2, [](Snapshot& s, const Game& g) { s.game.match.clock = g.state().match.clock; });
+  ASSERT_TRUE(mismatch) << "the synctest never stopped";
+  EXPECT_EQ(mismatch->field.rfind("match.clock:", 0), 0u) << mismatch->field;
+}
 
 TEST_F(SyncTestRun, TheCheckLeavesTheRunAsItWas) {
   start(kRosterGlaid, kRosterRumble, Opponent::Computer);
