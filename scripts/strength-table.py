@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Measures the computer's strengths with the headless runner: the fixed player of docs/strength.script
-(Rak) against the computer's Glaid at each strength, over the same seeded fights.
+(Rumble) against the computer's Glaid at each strength, over the same seeded fights.
 
     scripts/strength-table.py BUILD_DIR [--seeds 30]
 
@@ -18,7 +18,7 @@ STRENGTHS = ["easy", "normal", "hard"]
 
 def outcome(build, script, strength, seed):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    done = subprocess.run(["./brakmor-sim", "--seed", str(seed), "--fight", "Rak,Glaid", "--computer", strength,
+    done = subprocess.run(["./brakmor-sim", "--seed", str(seed), "--fight", "Rumble,Glaid", "--computer", strength,
                            script], cwd=build, capture_output=True, env=env, timeout=900)
     if done.returncode != 0:
         raise RuntimeError(f"{strength} seed {seed}: status {done.returncode}: {done.stderr.decode(errors='replace')}")

@@ -25,12 +25,12 @@ std::vector<sim::Directive> scripted_player() {
   return sim::parse_script(file);
 }
 
-// One fight as the runner plays `--fight Rak,Glaid --computer LEVEL --seed SEED` with the script:
+// One fight as the runner plays `--fight Rumble,Glaid --computer LEVEL --seed SEED` with the script:
 // whether player one won it before the script ran out.
 bool player_wins(const std::vector<sim::Directive>& script, ComputerStrength strength, unsigned seed) {
   SeededRandom random(seed);
   DiscardedOutput lines;
-  auto me = make_fighter(kRosterRak, random, 0, true, kWidth, Control::PlayerOne, nullptr);
+  auto me = make_fighter(kRosterRumble, random, 0, true, kWidth, Control::PlayerOne, nullptr);
   auto him = make_fighter(kRosterGlaid, random, kWidth - 400, false, kWidth, Control::Computer, me.get());
   him->strength = strength;
   Fight fight(*me, *him, kWidth, lines);

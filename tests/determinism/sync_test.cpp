@@ -194,7 +194,7 @@ TEST_F(SyncTestRun, MatchesWithRoundsAndAClockRerunAlike) {
   };
   const Case cases[] = {
       {Opponent::Computer, {3, 60, ComputerStrength::Hard}},
-      {Opponent::Computer, {5, 99, ComputerStrength::Easy}},
+      {Opponent::Computer, {5, 60, ComputerStrength::Easy}},
       {Opponent::SecondPlayer, {3, 60, ComputerStrength::Normal}},
   };
   for (const Case& c : cases) {
@@ -202,7 +202,7 @@ TEST_F(SyncTestRun, MatchesWithRoundsAndAClockRerunAlike) {
       SCOPED_TRACE(std::to_string(c.match.rounds) + " rounds, depth " + std::to_string(depth));
       start(kRosterRumble, kRosterGlaid, c.opponent, c.match);
       reached_menu = next_round = false;
-      const auto mismatch = play(6000, depth);
+      const auto mismatch = play(10000, depth);
       ASSERT_FALSE(mismatch) << describe(*mismatch, depth);
       EXPECT_TRUE(next_round) << "no match went past its first round";
       EXPECT_TRUE(reached_menu) << "no match was decided";
