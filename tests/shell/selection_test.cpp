@@ -39,6 +39,64 @@ TEST_F(SelectionTest, FirstVisitShowsRakAgainstTheComputersGlaid) {
   EXPECT_EQ(places_of(galleries_->glaid.frames[1]), (std::vector<std::pair<int, int>>{{700, 100}}));
 }
 
+// The match's options stand below the cells, each centred in its third of the window; a click steps one
+// on, and Left / Right on its row (reached with Down) step it back and on, each round its values.
+TEST_F(SelectionTest, TheMatchOptionsStepByMouseAndByKeys) {
+  tick_at(0, 0);
+  EXPECT_EQ(places_of(game->text().render("Rounds: 1", {30, 255, 255, 255})).size(), 1u);
+  EXPECT_EQ(places_of(game->text().render("Clock: off", {30, 255, 255, 255})).size(), 1u);
+  EXPECT_EQ(places_of(game->text().render("Computer: normal", {30, 255, 255, 255})).size(), 1u);
+  const MatchOptions& o = game->state().match.options;
+  for (int rounds : {3, 5, 1, 3}) {
+    click(200, 670);
+    EXPECT_EQ(o.rounds, rounds);
+  }
+  for (int seconds : {60, 99, 0, 60}) {
+    click(600, 670);
+    EXPECT_EQ(o.clock_seconds, seconds);
+  }
+  for (ComputerStrength c : {ComputerStrength::Hard, ComputerStrength::Easy}) {
+    click(1000, 670);
+    EXPECT_EQ(o.computer, c);
+  }
+  tick_at(0, 0);
+  EXPECT_EQ(places_of(game->text().render("Rounds: best of 3", {30, 255, 255, 255})).size(), 1u);
+  EXPECT_EQ(places_of(game->text().render("Clock: 60 s", {30, 255, 255, 255})).size(), 1u);
+  EXPECT_EQ(places_of(game->text().render("Computer: easy", {30, 255, 255, 255})).size(), 1u);
+  click(200, 720);  // below the line: nothing
+  EXPECT_EQ(o.rounds, 3);
+
+  auto press = [&](Key k) {
+    Input in;
+    in.keys[static_cast<std::size_t>(k)] = true;
+    tick(in);
+    tick({});
+  };
+  for (int d = 0; d < 3; ++d) press(Key::Down);
+  EXPECT_EQ(game->highlighted_entry(), "rounds");
+  press(Key::Right);
+  EXPECT_EQ(o.rounds, 5);
+  press(Key::Left);
+  press(Key::Left);
+  EXPECT_EQ(o.rounds, 1);
+  press(Key::Down);
+  EXPECT_EQ(game->highlighted_entry(), "clock");
+  press(Key::Return);
+  EXPECT_EQ(o.clock_seconds, 99);
+  press(Key::Down);
+  EXPECT_EQ(game->highlighted_entry(), "computer");
+  press(Key::Left);
+  EXPECT_EQ(o.computer, ComputerStrength::Hard);
+  press(Key::Down);
+  EXPECT_EQ(game->highlighted_entry(), "START");
+  // START plays the match chosen: its first round, the clock full.
+  press(Key::Return);
+  ASSERT_EQ(game->state().current, kFightScreen);
+  EXPECT_EQ(game->state().match.round, 1);
+  EXPECT_EQ(game->state().match.clock, 99 * 20);
+  EXPECT_EQ(game->hischaracter()->strength, ComputerStrength::Hard);
+}
+
 TEST_F(SelectionTest, ArrowsStepThroughTheRosterAndWrap) {
   for (int expected : {2, 0, 1}) {
     click(50, 420);
