@@ -27,9 +27,7 @@ RoundOutcome outcome_of(const Fighter& me, const Fighter& him) {
 }
 
 std::string side_words(const Fighter& f) {
-  const char* side = f.control == Control::PlayerOne ? "player one"
-                     : f.is_sec_player()             ? "second player"
-                                                     : "computer";
+  const char* side = f.control == Control::PlayerOne ? "player one" : f.is_sec_player() ? "second player" : "computer";
   return f.name + " (" + side + ")";
 }
 
@@ -70,8 +68,8 @@ void end_round(MatchState& m, const FightParts& p, RoundOutcome outcome, MatchTi
       loser.health = 0;
       r.counted_out = true;
     }
-    output.line("match: " + side_words(*winner == 0 ? p.me : p.him) + " wins " + std::to_string(m.wins[*winner]) +
-                "-" + std::to_string(m.wins[1 - *winner]));
+    output.line("match: " + side_words(*winner == 0 ? p.me : p.him) + " wins " + std::to_string(m.wins[*winner]) + "-" +
+                std::to_string(m.wins[1 - *winner]));
     return;
   }
   m.break_ticks = kRoundNamedTicks + kRoundIntroTicks;

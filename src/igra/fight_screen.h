@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "fighter_drawing/gallery.h"
 #include "common/output.h"
+#include "fighter_drawing/gallery.h"
 #include "igra/fight_objects.h"
 #include "igra/game_state.h"
 #include "igra/pause_screen.h"

@@ -80,8 +80,9 @@ ReplaySetup parse_setup(const std::vector<std::string>& words) {
   // Anything that would write a file or change more than the set-up is refused before a word is read.
   for (const std::string& word : words)
     if (word.starts_with("--") && !is_setup_word(word))
-      throw SetupError("a replay may only set --seed, --size, --fight, --second, --rounds, --clock and --computer, not '" +
-                       quoted_for_terminal(word) + "'");
+      throw SetupError(
+          "a replay may only set --seed, --size, --fight, --second, --rounds, --clock and --computer, not '" +
+          quoted_for_terminal(word) + "'");
   ReplaySetup setup;
   std::string stray;
   for (std::size_t i = 0; i < words.size(); ++i) {

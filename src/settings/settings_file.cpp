@@ -53,7 +53,6 @@ std::optional<int> volume_value(const std::string& value) {
 
 const char* on_off(bool b) { return b ? "on" : "off"; }
 
-
 // One entry of the file other than the key bindings: where it lives, how it is read (a reason when the
 // value will not do) and how it is written.
 struct Entry {
@@ -112,7 +111,9 @@ const std::vector<Entry>& entries() {
          s.match.clock_seconds = *seconds;
          return std::nullopt;
        },
-       [](const Settings& s) { return s.match.clock_seconds == 0 ? std::string("off") : std::to_string(s.match.clock_seconds); }},
+       [](const Settings& s) {
+         return s.match.clock_seconds == 0 ? std::string("off") : std::to_string(s.match.clock_seconds);
+       }},
       {"match", "computer",
        [](Settings& s, const std::string& v) -> std::optional<std::string> {
          const auto strength = strength_named(lower(v));

@@ -88,7 +88,8 @@ void check_online(const Options& o, bool hosting_or_joining, bool seed_given) {
   if (!o.replay.empty() || o.synctest > 0 || o.second || !o.settings_file.empty())
     throw UsageError("an online fight takes no --replay, --synctest, --second or --settings");
   if (!o.online->hosting && (o.fight || o.size || seed_given || o.match != MatchOptions{}))
-    throw UsageError("the host chooses the fight: no --fight, --size, --seed, --rounds, --clock or --computer with --join");
+    throw UsageError(
+        "the host chooses the fight: no --fight, --size, --seed, --rounds, --clock or --computer with --join");
   if (o.match.computer != ComputerStrength::Normal) throw UsageError("an online fight has no computer: no --computer");
 }
 

@@ -56,8 +56,8 @@ TEST(ComputerStrength, TheScriptedPlayerBeatsEasyMoreOftenThanNormalAndNormalMor
   const int easy = wins_against(ComputerStrength::Easy);
   const int normal = wins_against(ComputerStrength::Normal);
   const int hard = wins_against(ComputerStrength::Hard);
-  RecordProperty("wins_easy_normal_hard", std::to_string(easy) + " " + std::to_string(normal) + " " +
-                                              std::to_string(hard));
+  RecordProperty("wins_easy_normal_hard",
+                 std::to_string(easy) + " " + std::to_string(normal) + " " + std::to_string(hard));
   EXPECT_GT(easy, normal) << "easy " << easy << ", normal " << normal << " of " << kSeeds;
   EXPECT_GT(normal, hard) << "normal " << normal << ", hard " << hard << " of " << kSeeds;
 }

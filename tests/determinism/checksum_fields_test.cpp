@@ -102,11 +102,26 @@ TEST(ChecksumFields, NamesAreUniqueAndCoverEveryPart) {
   for_each_rule_field(s, [&](const std::string& name, auto&) { names.push_back(name); });
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
   // One field from each struct's list, under its full name; the screens' own parts stand unprefixed.
-  for (const char* expected :
-       {"current", "chousen_character_second", "turn_for_width_and_height", "waiting_for_pad", "fight_ticks",
-        "keys_place_arrow", "input.seat_filled", "sound_cues.hover_seen", "audio.muted", "random.increment", "fight",
-        "p1.kind", "p1.heart.y", "p2.shot", "p2.frames.njpl", "camera.bg_xright", "match.options.computer",
-        "match.wins[1]", "match.clock", "match.over"})
+  for (const char* expected : {"current",
+                               "chousen_character_second",
+                               "turn_for_width_and_height",
+                               "waiting_for_pad",
+                               "fight_ticks",
+                               "keys_place_arrow",
+                               "input.seat_filled",
+                               "sound_cues.hover_seen",
+                               "audio.muted",
+                               "random.increment",
+                               "fight",
+                               "p1.kind",
+                               "p1.heart.y",
+                               "p2.shot",
+                               "p2.frames.njpl",
+                               "camera.bg_xright",
+                               "match.options.computer",
+                               "match.wins[1]",
+                               "match.clock",
+                               "match.over"})
     EXPECT_NE(std::ranges::find(names, expected), names.end()) << expected;
 }
 

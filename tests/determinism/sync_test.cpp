@@ -213,8 +213,7 @@ TEST_F(SyncTestRun, MatchesWithRoundsAndAClockRerunAlike) {
 // A restore that kept the present clock plays a match forward differently: the match is rule state.
 TEST_F(SyncTestRun, AMatchLeftOutOfTheSnapshotIsCaught) {
   start(kRosterRak, kRosterGlaid, Opponent::Computer, {3, 60, ComputerStrength::Normal});
-  const auto mismatch =
-      play(2500, 2, [](Snapshot& s, const Game& g) { s.game.match.clock = g.state().match.clock; });
+  const auto mismatch = play(2500, 2, [](Snapshot& s, const Game& g) { s.game.match.clock = g.state().match.clock; });
   ASSERT_TRUE(mismatch) << "the synctest never stopped";
   EXPECT_EQ(mismatch->field.rfind("match.clock:", 0), 0u) << mismatch->field;
 }

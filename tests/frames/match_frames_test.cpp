@@ -49,8 +49,8 @@ using MatchFrames = test::SimDir;
 // boxes only: the match changes nothing else of the picture.
 TEST_F(MatchFrames, TheClockAndTheBoxesAreAllAMatchAddsToTheFight) {
   auto run = [&](const std::string& options, const std::string& file) {
-    const test::Result r = test::run_sim(dir, std::string(kTwoPlayers) + " " + options + " --shot 20:" + file,
-                                         kFirstRoundWonByPlayerOne);
+    const test::Result r =
+        test::run_sim(dir, std::string(kTwoPlayers) + " " + options + " --shot 20:" + file, kFirstRoundWonByPlayerOne);
     ASSERT_EQ(r.status, 0) << r.err;
   };
   run("", "plain.png");
@@ -86,10 +86,11 @@ TEST_F(MatchFrames, AWonRoundIsStarredAndTheNextRoundIsAnnounced) {
   EXPECT_EQ(t[second_round]["music"], "fight");
   const long announced = long(second_round) + 1, fought = announced + 20;  // ticks count from 1
 
-  const test::Result shots = test::run_sim(dir,
-                                           std::string(kTwoPlayers) + " --rounds 3 --shot " + std::to_string(announced) +
-                                               ":announced.png --shot " + std::to_string(fought) + ":fought.png",
-                                           kFirstRoundWonByPlayerOne);
+  const test::Result shots =
+      test::run_sim(dir,
+                    std::string(kTwoPlayers) + " --rounds 3 --shot " + std::to_string(announced) +
+                        ":announced.png --shot " + std::to_string(fought) + ":fought.png",
+                    kFirstRoundWonByPlayerOne);
   ASSERT_EQ(shots.status, 0) << shots.err;
   const Image announcing = load_image(dir / "announced.png");
   const Image fighting = load_image(dir / "fought.png");

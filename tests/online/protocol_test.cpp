@@ -103,7 +103,8 @@ Bytes grown(const Packet& packet) {
 
 TEST(Protocol, BrokenPacketsAreRefusedWithTheirReason) {
   // Byte offsets: kind 0; Hello protocol 1-2, text length 3; Welcome text at 3, then seed, width, height,
-  // kinds, delay, rounds, clock; Inputs fight 1, first tick 2-5, count 6, received 7-10, frame 11-14, advantage 15, keys 16..
+  // kinds, delay, rounds, clock; Inputs fight 1, first tick 2-5, count 6, received 7-10, frame 11-14, advantage 15,
+  // keys 16..
   const Packet hello = Hello{kProtocolVersion, VersionText("1.0")};
   const Packet welcome = a_welcome();
   const std::size_t after_text = 3 + 1 + 5;  // Welcome's fields after the version text start here

@@ -204,8 +204,8 @@ TEST(OnlineRunnerMatch, TheHostsRoundsAndClockRuleBothSidesToTheSameMatch) {
   host_args.insert(host_args.end(), {"--rounds", "3", "--clock", "60", "--net-delay", "40", "--net-loss", "5",
                                      write_file(dir.path() / "host.script", host_text).string()});
   std::vector<std::string> guest_args = writing(dir.path(), "guest");
-  guest_args.insert(guest_args.end(),
-                    {"--net-delay", "40", "--net-loss", "5", write_file(dir.path() / "guest.script", guest_text).string()});
+  guest_args.insert(guest_args.end(), {"--net-delay", "40", "--net-loss", "5",
+                                       write_file(dir.path() / "guest.script", guest_text).string()});
   Hosting host = start_host(dir, host_args);
   ASSERT_FALSE(host.port.empty());
   auto guest = start_guest(dir, host.port, guest_args);
@@ -215,7 +215,8 @@ TEST(OnlineRunnerMatch, TheHostsRoundsAndClockRuleBothSidesToTheSameMatch) {
   ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
   expect_one_fight(dir.path());
   const std::string replay = read_file(dir.path() / "host.replay");
-  EXPECT_NE(replay.substr(0, replay.find('\n', 20)).find("--rounds 3 --clock 60"), std::string::npos) << replay.substr(0, 80);
+  EXPECT_NE(replay.substr(0, replay.find('\n', 20)).find("--rounds 3 --clock 60"), std::string::npos)
+      << replay.substr(0, 80);
   // The match was won: its last traced tick shows two rounds to one side, after a round 2 at least.
   const std::string trace = read_file(dir.path() / "guest.trace");
   EXPECT_NE(trace.find("\"round\":2"), std::string::npos);

@@ -89,11 +89,11 @@ TEST_F(SelectionTest, TheMatchOptionsStepByMouseAndByKeys) {
   EXPECT_EQ(o.computer, ComputerStrength::Hard);
   press(Key::Down);
   EXPECT_EQ(game->highlighted_entry(), "START");
-  // START plays the match chosen: its first round, the clock full.
+  // START plays the match chosen: its first round, the clock full as it began (one tick fought since).
   press(Key::Return);
   ASSERT_EQ(game->state().current, kFightScreen);
   EXPECT_EQ(game->state().match.round, 1);
-  EXPECT_EQ(game->state().match.clock, 99 * 20);
+  EXPECT_EQ(game->state().match.clock, 99 * 20 - 1);
   EXPECT_EQ(game->hischaracter()->strength, ComputerStrength::Hard);
 }
 

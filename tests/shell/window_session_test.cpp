@@ -44,7 +44,7 @@ void play_window_session(unsigned seed, const std::string& script, const fs::pat
   SeededRandom random(seed);
   DiscardedOutput output;
   Game game(galleries, {playback, random, output, "sprites"});
-  replay::SessionRecorder session({seed, std::pair{game.state().width, game.state().height}, {}, false});
+  replay::SessionRecorder session({seed, std::pair{game.state().width, game.state().height}, {}, false, {}});
   game.run([&] {
     session.after_tick(game.state());
     return playback.has_next();
