@@ -63,8 +63,11 @@ std::vector<GameFile> gallery_files(const KindFiles& kind) {
     files.push_back({"rifle.png", kRifleWidth, kRifleHeight, true});
     files.push_back({"bullet.png", kBulletWidth, kBulletHeight, true});
   }
-  std::ranges::copy(frame_files(layout, second_colours_folder(layout)), std::back_inserter(files));
   return files;
+}
+
+std::vector<GameFile> second_colours_files(const GalleryLayout& layout) {
+  return frame_files(layout, second_colours_folder(layout));
 }
 
 std::vector<GameFile> screen_files() {
@@ -87,6 +90,8 @@ std::vector<std::string> every_file_name() {
   std::vector<std::string> names;
   std::vector<GameFile> files = start_up_files();
   files.push_back(fight_file());
+  for (const KindFiles& kind : fighter_kind_files())
+    std::ranges::copy(second_colours_files(kind.layout), std::back_inserter(files));
   for (const GameFile& f : files)
     if (std::ranges::find(names, f.name) == names.end()) names.push_back(f.name);
   return names;

@@ -33,8 +33,11 @@ std::string second_colours_folder(const GalleryLayout& layout);
 std::vector<GameFile> frame_files(const GalleryLayout& layout, const std::string& folder);
 
 // The files one gallery reads, in its order: its frames, then punch.png and health.png, then rifle.png
-// and bullet.png for the kind that shoots, then the frames again in the second colours.
+// and bullet.png for the kind that shoots.
 std::vector<GameFile> gallery_files(const KindFiles& kind);
+
+// A kind's frames in its second colours: read when a match of that kind against itself begins.
+std::vector<GameFile> second_colours_files(const GalleryLayout& layout);
 
 // The backgrounds and interface pictures the screens read, in their order.
 std::vector<GameFile> screen_files();
@@ -46,7 +49,8 @@ std::vector<GameFile> start_up_files();
 // Read when START builds a fight.
 GameFile fight_file();
 
-// Each file the game ever reads, once, where it is first read: the start-up files, then the fight's.
+// Each file the game ever reads, once: the start-up files, then the fight's, then each kind's second
+// colours.
 std::vector<std::string> every_file_name();
 
 }  // namespace brakmor

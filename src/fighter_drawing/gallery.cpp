@@ -14,11 +14,15 @@ namespace brakmor {
 
 namespace {
 
-// The files one gallery reads, in the order it reads them, under sprites_dir.
-std::vector<PictureRequest> gallery_requests(const KindFiles& kind, const std::string& sprites_dir) {
+// Files in the order they are read, under sprites_dir.
+std::vector<PictureRequest> requests_for(const std::vector<GameFile>& files, const std::string& sprites_dir) {
   std::vector<PictureRequest> requests;
-  for (const GameFile& f : gallery_files(kind)) requests.push_back({sprites_dir + "/" + f.name, f.width, f.height});
+  for (const GameFile& f : files) requests.push_back({sprites_dir + "/" + f.name, f.width, f.height});
   return requests;
+}
+
+std::vector<PictureRequest> gallery_requests(const KindFiles& kind, const std::string& sprites_dir) {
+  return requests_for(gallery_files(kind), sprites_dir);
 }
 
 // Lays a kind's right-facing frames out as its frame list, mirroring each left-facing block.
@@ -45,7 +49,6 @@ Gallery assemble(const GalleryLayout& layout, std::vector<Picture>::iterator rea
     gallery.bullet_image = std::move(*read++);
     gallery.bullet_image_mirror = mirrored(gallery.bullet_image);
   }
-  gallery.second_frames = frame_list(layout, read);
   return gallery;
 }
 
@@ -55,6 +58,12 @@ Gallery load_gallery(const GalleryLayout& layout, const std::string& sprites_dir
   const KindFiles kind{layout, with_rifle_and_bullet};
   std::vector<Picture> pictures = load_pictures(gallery_requests(kind, sprites_dir));
   return assemble(layout, pictures.begin(), with_rifle_and_bullet);
+}
+
+std::vector<Picture> load_second_colours(const GalleryLayout& layout, const std::string& sprites_dir) {
+  std::vector<Picture> pictures = load_pictures(requests_for(second_colours_files(layout), sprites_dir));
+  auto read = pictures.begin();
+  return frame_list(layout, read);
 }
 
 Galleries load_galleries(const std::string& sprites_dir) {
@@ -95,9 +104,5 @@ auto& gallery_for(G& galleries, int roster_index) {
 Gallery& Galleries::at(int roster_index) { return gallery_for(*this, roster_index); }
 const Gallery& Galleries::at(int roster_index) const { return gallery_for(*this, roster_index); }
 const Gallery& Galleries::of(const FighterKind& kind) const { return at(roster_index(kind)); }
-
-Colours opponent_colours(const FighterKind& player_one, const FighterKind& opponent) {
-  return &player_one == &opponent ? Colours::Second : Colours::First;
-}
 
 }  // namespace brakmor

@@ -22,9 +22,9 @@ std::shared_ptr<const Picture> fresh_health_bar(const Gallery& gallery) {
 }
 
 void output(const Fighter& f, const Gallery& gallery, std::shared_ptr<const Picture>& health_bar, Canvas& screen,
-            Colours colours) {
+            const std::vector<Picture>* second_colours) {
   const int top = static_cast<int>(std::floor(f.y));
-  screen.draw(gallery.frames_in(colours).at(f.frame), f.x, top);
+  screen.draw((second_colours != nullptr ? *second_colours : gallery.frames).at(f.frame), f.x, top);
 
   // Each frame stretches last frame's bar, never the gallery's.
   const bool player_one = f.control == Control::PlayerOne;

@@ -3,6 +3,7 @@
 #include "common/seat_keys.h"
 #include "common/tick.h"
 #include "fight/fight_step.h"
+#include "fighter/fighter_kind.h"
 #include "fighter_drawing/fighter_drawing.h"
 
 namespace brakmor {
@@ -37,7 +38,10 @@ void FightScreen::draw_fight_scene(const Picture& bg) {
   // The fighters show where they stood at the end of the last tick; this tick's strikes lie over them.
   kit_.draw_background(bg, objects_.camera->bg_x);
   output(me, galleries_.of(me.kind), objects_.health_bars[0], kit_.screen);
-  output(him, galleries_.of(him.kind), objects_.health_bars[1], kit_.screen, opponent_colours(me.kind, him.kind));
+  // The second fighter of one kind wears the other colours, so that the players can tell them apart.
+  const bool mirror_match = &me.kind == &him.kind;
+  output(him, galleries_.of(him.kind), objects_.health_bars[1], kit_.screen,
+         mirror_match ? &second_colours_.of(him.kind.gallery) : nullptr);
   kit_.screen.draw(kit_.pictures.down_line, me.right ? me.x : me.x + 100, 700);
 }
 

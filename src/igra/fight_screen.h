@@ -3,6 +3,7 @@
 
 #include "common/output.h"
 #include "fighter_drawing/gallery.h"
+#include "fighter_drawing/second_colours.h"
 #include "igra/fight_objects.h"
 #include "igra/game_state.h"
 #include "igra/pause_screen.h"
@@ -14,9 +15,15 @@ namespace brakmor {
 // pad pauses it, and the pause takes over until it resumes.
 class FightScreen {
  public:
-  FightScreen(GameState& game, const ScreenKit& kit, const Galleries& galleries, FightObjects& objects,
-              PauseScreen& pause, Output& output)
-      : game_(game), kit_(kit), galleries_(galleries), objects_(objects), pause_(pause), output_(output) {}
+  FightScreen(GameState& game, const ScreenKit& kit, const Galleries& galleries, SecondColours& second_colours,
+              FightObjects& objects, PauseScreen& pause, Output& output)
+      : game_(game),
+        kit_(kit),
+        galleries_(galleries),
+        second_colours_(second_colours),
+        objects_(objects),
+        pause_(pause),
+        output_(output) {}
 
   // One tick; the main menu once a decided fight is left, or Quit is chosen in the pause.
   std::optional<int> fight(const Picture& bg);
@@ -35,6 +42,7 @@ class FightScreen {
   GameState& game_;
   const ScreenKit& kit_;
   const Galleries& galleries_;
+  SecondColours& second_colours_;
   FightObjects& objects_;
   PauseScreen& pause_;
   Output& output_;

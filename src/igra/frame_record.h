@@ -29,6 +29,10 @@ class FrameRecord final : public Canvas {
   // The window switches between its own size and the whole display at this point of the frame.
   void toggle_fullscreen();
   void clear() { commands_.clear(); }
+  // While muted nothing is recorded (a re-run tick), and the frame already recorded stays.
+  void mute(bool on) { muted_ = on; }
+  // The recorded pictures again onto the window, without the size or fullscreen switches.
+  void repaint() const;
   // The drawing pass: every recorded step onto the window, in the order the rules recorded them.
   void render(Frontend& frontend) const;
 
@@ -40,8 +44,12 @@ class FrameRecord final : public Canvas {
     std::shared_ptr<const Picture>* bar = nullptr;
     int x = 0, y = 0, w = 0, h = 0;
   };
+  // One picture, fill or bar onto the window.
+  void paint(const Command& c) const;
+
   Canvas& window_;
   std::vector<Command> commands_;
+  bool muted_ = false;
 };
 
 }  // namespace brakmor

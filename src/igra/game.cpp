@@ -1,7 +1,10 @@
 #include "igra/game.h"
 
+#include <algorithm>
+
 #include "common/seat_keys.h"
 #include "data/game_files.h"
+#include "fighter/fighter_kind.h"
 #include "fighter_drawing/fighter_drawing.h"
 
 namespace brakmor {
@@ -31,13 +34,14 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       // Every picture is loaded by now, so a bad file stops the game before any window opens.
       window_(services_.frontend.open_window(width, height)),
       screen(window_),
-      kit_{screen, text_, pictures_, controls},
+      second_colours_(services_.sprites_dir),
+      kit_{screen, text_, pictures_, controls, hint_},
       main_menu_screen_(*this, kit_),
       settings_screen_(*this, kit_),
       selection_screen_(*this, kit_, galleries),
       online_selection_screen_(*this, kit_, galleries),
       pause_screen_(*this, kit_),
-      fight_screen_(*this, kit_, galleries, fight_objects_, pause_screen_, lines_) {}
+      fight_screen_(*this, kit_, galleries, second_colours_, fight_objects_, pause_screen_, lines_) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
   services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
@@ -50,7 +54,9 @@ void Game::run(const std::function<bool()>& after_tick) {
 
 void Game::prepare_tick() {
   mouse_block();
-  services_.frontend.set_pad_mode(current == kFightScreen && !pause.paused ? PadMode::Fight : PadMode::Menu);
+  // A pad works the leave box as a menu, so it drives no fighter while the box is open.
+  const bool fighting = current == kFightScreen && !pause.paused && !leave_box_.is_open();
+  services_.frontend.set_pad_mode(fighting ? PadMode::Fight : PadMode::Menu);
 }
 
 void Game::tick() {
@@ -73,11 +79,27 @@ void Game::play_tick(const Input& taken) {
   const bool drawn = run_rules();
   for (const std::string& line : lines_.lines) services_.output.line(line);
   if (!drawn) return;
-  if (notice_ticks_ > 0) {
-    --notice_ticks_;
-    draw_notice(screen, notice_);
+  if (!session_lines_.news().empty()) {
+    // The news is read once the player acts: a menu key or a click that the screen takes.
+    const MenuInput in = menu_input();
+    constexpr Key kActing[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Space, Key::Escape};
+    const bool acted =
+        std::ranges::any_of(kActing, [&](Key k) { return in.fresh(k); }) || (input.left_button() && in.new_press());
+    if (acted) session_lines_.clear_news();
   }
   screen.render(services_.frontend);
+  draw_over_frame();
+  services_.frontend.present();
+}
+
+void Game::draw_over_frame() {
+  session_lines_.draw(window_, text_, current, width);
+  if (current == kFightScreen) leave_box_.draw(window_, text_, width);
+}
+
+void Game::repaint() {
+  screen.repaint();
+  draw_over_frame();
   services_.frontend.present();
 }
 
@@ -87,11 +109,12 @@ void Game::rerun(const Input& taken) {
   mouse_block();
   input = taken;
   if (input.close_requested) running = false;
-  screen.clear();
   lines_.lines.clear();
+  // Nothing is drawn, and the last frame shown stays for a repaint.
+  screen.mute(true);
   run_rules();
+  screen.mute(false);
   // The lines stay readable (tick_lines()) for whoever keeps the re-run tick's account; nothing is written.
-  screen.clear();
 }
 
 TickInputs Game::seats() const { return seat_inputs(input); }
@@ -202,19 +225,10 @@ void Game::start_shared_fight(int first, int second, const MatchOptions& match_o
   start_fight();
 }
 
-void Game::set_notice(std::string text, int ticks) {
-  notice_ = std::move(text);
-  notice_ticks_ = ticks;
-}
-
-void Game::show_notice_now(const std::string& text) {
-  draw_notice(window_, text);
-  services_.frontend.present();
-}
-
-void Game::draw_notice(Canvas& on, const std::string& text) {
-  const Picture& words = text_surface(text);
-  on.draw(words, (width - words.width()) / 2, 120);
+void Game::play_online(std::optional<int> own_side) {
+  online_selection_screen_.play_online(own_side);
+  hint_ = own_side ? ControlsHint::OwnKeys : ControlsHint::BothPlayers;
+  leave_box_.close();
 }
 
 void Game::choose_fighters(int first, int second) {
@@ -238,6 +252,8 @@ void Game::start_fight() {
   match = start_match(match.options);
   current = kFightScreen;
   build_fight(std::make_shared<const Picture>(load_picture(services_.sprites_dir + "/" + fight_file().name)));
+  // Read now, as hit.png is, so that a bad file is reported as the fight begins.
+  if (&f.mycharacter->kind == &f.hischaracter->kind) second_colours_.of(f.hischaracter->kind.gallery);
   sound_cues.new_fight();
 }
 

@@ -14,11 +14,13 @@
 #include "igra/frame_record.h"
 #include "igra/game_services.h"
 #include "igra/game_state.h"
+#include "igra/leave_match_box.h"
 #include "igra/main_menu_screen.h"
 #include "igra/online_selection_screen.h"
 #include "igra/pause_screen.h"
 #include "igra/screen_kit.h"
 #include "igra/selection_screen.h"
+#include "igra/session_lines.h"
 #include "igra/settings_screen.h"
 #include "igra/snapshot.h"
 #include "platform/text_renderer.h"
@@ -92,18 +94,25 @@ class Game : private GameState {
 
   // Online play. The selection screen lets this machine's player pick in their own cell only (side 0:
   // the left, player one's; side 1: the right, the second player's); the other cell shows the other
-  // player's pick; START makes this side ready instead of starting the fight. nullopt: as offline.
-  void play_online(std::optional<int> own_side) { online_selection_screen_.play_online(own_side); }
+  // player's pick; START makes this side ready instead of starting the fight; the keys' hint names this
+  // player's own keys only. nullopt: as offline.
+  void play_online(std::optional<int> own_side);
   bool online_ready() const { return online_selection_screen_.ready(); }
   int own_pick() const { return online_selection_screen_.own_pick(); }
   void show_other_pick(int kind) { online_selection_screen_.show_other_pick(kind); }
   // A fight both machines begin from the same state: what the menus left behind (highlight, pointer,
   // keys, cues) is put back as at the start; the size and this player's volumes stay.
   void start_shared_fight(int first, int second, const MatchOptions& match = {});
-  // A line over whatever the screen draws, for this many ticks (a session's news).
-  void set_notice(std::string text, int ticks);
-  // The line drawn at once over the frame on the window, when no tick is coming to draw it.
-  void show_notice_now(const std::string& text);
+  // A session's status and news over whatever the screen draws; the news stays until the player acts on
+  // it (a fresh menu key or a click) or the session clears it.
+  SessionLines& session_lines() { return session_lines_; }
+  const SessionLines& session_lines() const { return session_lines_; }
+  // The online fight's "Leave the match?" box, drawn over the fight while it is open.
+  LeaveMatchBox& leave_box() { return leave_box_; }
+  const LeaveMatchBox& leave_box() const { return leave_box_; }
+  // The last frame again with what lies over it now (the session's lines, the box), when no tick is
+  // coming to draw it: a stalled online fight, or one that is over.
+  void repaint();
 
  private:
   Game(const Galleries& all_galleries, const GameServices& game_services, ScreenPictures pictures);
@@ -128,7 +137,8 @@ class Game : private GameState {
   bool run_screen();
   // Where a screen's tick led: START builds the fight, any other screen is shown from the next tick.
   void change_screen(int next);
-  void draw_notice(Canvas& on, const std::string& text);
+  // What lies over the frame on this machine only: the session's lines and the leave box.
+  void draw_over_frame();
   // The music that should play after this tick: the menus', the fight's while it runs, none after.
   void choose_music();
   // The pairing's objects around two fighters already built.
@@ -143,8 +153,10 @@ class Game : private GameState {
   FrameRecord screen;
   TickLines lines_;
   FightObjects fight_objects_;
+  SecondColours second_colours_;
   // The keys the player bound, by name, for the Controls page and the hint.
   ControlNames controls;
+  ControlsHint hint_ = ControlsHint::BothPlayers;
   ScreenKit kit_;
   MainMenuScreen main_menu_screen_;
   SettingsScreen settings_screen_;
@@ -152,8 +164,8 @@ class Game : private GameState {
   OnlineSelectionScreen online_selection_screen_;
   PauseScreen pause_screen_;
   FightScreen fight_screen_;
-  std::string notice_;
-  int notice_ticks_ = 0;
+  SessionLines session_lines_;
+  LeaveMatchBox leave_box_;
 };
 
 }  // namespace brakmor

@@ -9,6 +9,9 @@ namespace {
 
 // The keys move over two rows online: this player's fighter and START.
 constexpr int kOwnFighter = 0, kOwnStart = 1, kOnlineRows = 2;
+// Between the fighters' names (row 500, 45 high) and START (row height - 100 in the smallest window, 600).
+constexpr int kOnlinePlayerTop = 548;
+constexpr TextStyle kOnlinePlayerStyle{30, 255, 255, 255};
 
 }  // namespace
 
@@ -38,8 +41,10 @@ void OnlineSelectionScreen::online_choising_of_character(const Picture& bg) {
   int& own = left_is_mine ? s.chousen_character_first : s.chousen_character_second;
 
   draw_selection_cells(game_, kit_, galleries_, bg, false);
-  // The opponent is the other machine's player; there is nothing to switch.
-  kit_.screen.draw(kit_.words("online player"), other_cell + 60, 175);
+  // The opponent is the other machine's player; there is nothing to switch. The words go under its
+  // fighter's name, where no fighter reaches.
+  const Picture& online_player = kit_.text.render("online player", kOnlinePlayerStyle);
+  kit_.screen.draw(online_player, other_cell + 100, kOnlinePlayerTop);
 
   const MenuInput in = game_.menu_input();
   cursor.enter(kCharacterSelection);

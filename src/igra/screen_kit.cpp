@@ -11,8 +11,6 @@ namespace brakmor {
 
 namespace {
 
-constexpr TextStyle kHintStyle{20, 255, 255, 255};
-
 // The backgrounds and interface pictures, read together in the list's order.
 std::vector<Picture> own_pictures(const std::string& dir) {
   std::vector<PictureRequest> requests;
@@ -59,10 +57,13 @@ void ScreenKit::draw_controls_hint(int height, int opacity) const {
   TextStyle style = kHintStyle;
   style.opacity = static_cast<std::uint8_t>(opacity);
   const ControlNames& k = controls;
+  const std::string own = k[Key::F] + " " + k[Key::H] + " walk, " + k[Key::T] + " jump, " + k[Key::X] + " attack";
+  // Online each player fights with player one's keys or their pad on their own machine.
   const std::string lines[] = {
-      "Player one: " + k[Key::F] + " " + k[Key::H] + " walk, " + k[Key::T] + " jump, " + k[Key::X] + " attack",
-      "Second player: " + k[Key::Left] + " " + k[Key::Right] + " walk, " + k[Key::Up] + " jump, " + k[Key::K] +
-          " attack",
+      (hint == ControlsHint::OwnKeys ? "Your keys: " : "Player one: ") + own,
+      hint == ControlsHint::OwnKeys ? std::string("Your pad: d-pad or left stick walks, up or B jumps, A or X attacks")
+                                    : "Second player: " + k[Key::Left] + " " + k[Key::Right] + " walk, " + k[Key::Up] +
+                                          " jump, " + k[Key::K] + " attack",
   };
   int y = height - 48;
   for (const std::string& line : lines) {

@@ -100,14 +100,14 @@ OnlinePlay::Outcome OnlinePlay::run() {
 OnlinePlay::Outcome OnlinePlay::step(std::int64_t now_ms) { return fighting_ ? fight_step(now_ms) : menu_step(now_ms); }
 
 OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
-  if (news_ticks_ > 0)
-    --news_ticks_;  // what became of the last guest stays up a while
-  else if (match_.state() == OnlineMatch::State::Connecting)
-    game_.set_notice(setup_.hosting ? "waiting for a player to join on port " + std::to_string(match_.port())
-                                    : "connecting to " + setup_.address.host,
-                     1);
+  SessionLines& lines = game_.session_lines();
+  if (match_.state() == OnlineMatch::State::Connecting)
+    lines.set_status(setup_.hosting ? "waiting for a player to join on port " + std::to_string(match_.port())
+                                    : "connecting to " + setup_.address.host);
   else if (match_.waiting())
-    game_.set_notice("waiting for the other player", 1);
+    lines.set_status("waiting for the other player");
+  else
+    lines.set_status("");
   game_.tick();
   const GameState& state = game_.state();
   game_.services().sound.after_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
@@ -127,6 +127,8 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
     return match_.guest_gone() ? host_again(match_.end()->message, now_ms) : leave_for_menu(match_.end()->message);
   if (match_.state() != OnlineMatch::State::Ready) return Outcome::Going;
   if (!sized_) {
+    // A guest joined: what became of the last one is old news.
+    game_.session_lines().clear_news();
     // The rules run at the host's size on both machines; the window scales the picture to fit.
     const Welcome& agreed = match_.agreement();
     if (agreed.width != state.width || agreed.height != state.height)
@@ -158,8 +160,8 @@ void OnlinePlay::begin_fight(std::int64_t now_ms) {
   if (setup_.output) setup_.output->held = true;
   wants_rematch_ = false;
   asked_rematch_ = false;
-  waiting_shown_ = false;
   pending_ = Input{};
+  game_.session_lines().set_status("");
 }
 
 bool OnlinePlay::fresh_own(Key key) const { return own_.down(key) && !own_before_.down(key); }
@@ -176,14 +178,28 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
     match_.drain(kFarewellMs);
     return Outcome::Closed;
   }
-  // Escape leaves the session (there is no pause online: the other player's fight would stop too).
-  if (fresh_own(Key::Escape)) {
-    match_.leave();
-    match_.drain(kFarewellMs);
-    return leave_for_menu("");
+  // There is no pause online (the other player's fight would stop too): Escape asks in a box over the
+  // fight, which goes on under it, and only Yes leaves.
+  LeaveMatchBox& box = game_.leave_box();
+  const std::string shown_status = game_.session_lines().status();
+  bool box_changed = false;
+  if (box.is_open()) {
+    const LeaveMatchBox::Answer answer = box.take(own_, own_before_, game_.state().width);
+    box_changed = box.changed();
+    if (answer == LeaveMatchBox::Answer::Leave) {
+      fight_is_over();
+      match_.leave();
+      match_.drain(kFarewellMs);
+      return leave_for_menu("");
+    }
+    // The box took this drain's presses: none of them asks for the rematch.
+  } else if (fresh_own(Key::Escape)) {
+    box.open();
+    box_changed = true;
+    game_.services().frontend.set_pad_mode(PadMode::Menu);
+  } else if ((fresh_own(Key::Space) || fresh_own(Key::Return)) && decided_on_screen(game_)) {
+    wants_rematch_ = true;
   }
-  if ((fresh_own(Key::Space) || fresh_own(Key::Return)) && decided_on_screen(game_)) wants_rematch_ = true;
-
   const auto own_keys = [this](std::uint32_t) {
     // This player fights with player one's keys, whichever side of the fight they are on.
     const FightInput keys = seat_input(pending_, 0);
@@ -204,15 +220,16 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   if (fight_->ended && wants_rematch_ && !asked_rematch_) {
     match_.ask_rematch(now_ms);
     asked_rematch_ = true;
-    game_.show_notice_now("waiting for the other player");
   }
-  if (match_.waiting() && !waiting_shown_) game_.show_notice_now("waiting for the other player");
-  waiting_shown_ = match_.waiting();
+  game_.session_lines().set_status(asked_rematch_ || match_.waiting() ? "waiting for the other player" : "");
+  // No tick may come to draw what changed (a stalled fight, one that is over): the last frame again.
+  if (box_changed || game_.session_lines().status() != shown_status) game_.repaint();
   return Outcome::Going;
 }
 
 void OnlinePlay::back_to_selection() {
   fighting_ = false;
+  game_.session_lines().set_status("");
   if (setup_.output) setup_.output->held = false;
   told_pick_.reset();
   game_.play_online(match_.side());
@@ -237,8 +254,7 @@ OnlinePlay::Outcome OnlinePlay::host_again(std::string notice, std::int64_t now_
   game_.play_online(kHostSide);
   game_.set_opponent(Opponent::SecondPlayer);
   game_.go_to(kCharacterSelection);
-  game_.set_notice(std::move(notice), kNoticeTicks);
-  news_ticks_ = kNoticeTicks;
+  game_.session_lines().set_news(std::move(notice));
   return Outcome::Going;
 }
 
@@ -250,7 +266,8 @@ OnlinePlay::Outcome OnlinePlay::leave_for_menu(const std::string& notice) {
   game_.play_online(std::nullopt);
   game_.set_opponent(Opponent::Computer);
   game_.go_to(kMainMenu);
-  if (!notice.empty()) game_.set_notice(notice, kNoticeTicks);
+  game_.session_lines().set_status("");
+  if (!notice.empty()) game_.session_lines().set_news(notice);
   return Outcome::BackToMenu;
 }
 

@@ -82,9 +82,6 @@ class OnlinePlay {
   bool in_fight() const { return fighting_; }
   const OnlineMatch& match() const { return match_; }
 
-  // How long the end of a session stays written over the main menu.
-  static constexpr int kNoticeTicks = 80;
-
  private:
   struct Fight;
 
@@ -111,9 +108,7 @@ class OnlinePlay {
   Input own_;         // this player's keys as the window drained them last
   Input own_before_;  // ... and the drain before
   Input pending_;     // presses not yet taken by a tick
-  bool waiting_shown_ = false;
   bool asked_rematch_ = false;
-  int news_ticks_ = 0;  // menu ticks left to show what became of the last guest
 };
 
 }  // namespace brakmor::online

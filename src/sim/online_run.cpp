@@ -89,6 +89,8 @@ struct OnlineFight {
     frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     game.set_window_size(agreement.width, agreement.height);
     game.set_opponent(Opponent::SecondPlayer);
+    // The hint over the fight's start names this player's own keys, whichever side it is on.
+    game.play_online(options.online->hosting ? kHostSide : kGuestSide);
     game.choose_fighters(agreement.kinds[0], agreement.kinds[1]);
     game.set_match_options({agreement.rounds, agreement.clock_seconds, ComputerStrength::Normal});
     game.start_fight();

@@ -134,6 +134,22 @@ INSTANTIATE_TEST_SUITE_P(EachDamage, HitPictureTest,
                          ::testing::Values(Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage),
                          [](const auto& info) { return name_of(info.param); });
 
+// A kind's second colours are read only when a match of that kind against itself begins; a bad one
+// stops the runner then, naming it, and never troubles a fight of two kinds.
+using SecondColoursPictureTest = ::testing::TestWithParam<Damage>;
+
+TEST_P(SecondColoursPictureTest, StopsAMirrorMatchAtStartNamingItAndNoOtherPairing) {
+  const std::string file = "Glaid_alt/1.png";
+  SpriteFarm farm;
+  farm.damage(file, GetParam());
+  EXPECT_TRUE(stopped_naming(run_runner_fight(farm, "Glaid,Glaid"), "brakmor-sim", file));
+  const ChildEnd other = run_runner_fight(farm, "Rak,Glaid");
+  EXPECT_TRUE(other.exited && other.status == 0 && other.err.empty()) << other.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDamage, SecondColoursPictureTest, ::testing::Values(Damage::Missing, Damage::Garbage),
+                         [](const auto& info) { return name_of(info.param); });
+
 TEST(HitPictureWhole, TheSameWalkReachesTheFight) {
   SpriteFarm farm;
   const ChildEnd end = run_runner_to_start(farm);

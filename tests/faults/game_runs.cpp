@@ -33,6 +33,11 @@ ChildEnd run_runner_to_start(const SpriteFarm& farm) {
   return run_child({{BRAKMOR_SIM, "--trace", "trace.jsonl"}, farm.dir(), {{"SDL_VIDEODRIVER", "dummy"}}, script});
 }
 
+ChildEnd run_runner_fight(const SpriteFarm& farm, const std::string& pairing) {
+  return run_child(
+      {{BRAKMOR_SIM, "--fight", pairing, "--trace", "trace.jsonl"}, farm.dir(), {{"SDL_VIDEODRIVER", "dummy"}}, "5\n"});
+}
+
 ::testing::AssertionResult stopped_naming(const ChildEnd& end, const std::string& program, const std::string& file) {
   const std::string start = program + ": sprites/" + file + ": ";
   if (!end.exited || end.status == 0) return ::testing::AssertionFailure() << "did not fail: " << end.describe();

@@ -22,6 +22,8 @@ GameRun run_game(const SpriteFarm& farm, std::map<std::string, std::optional<std
 
 // The runner in the farm, going from the menu through Begin the fight to START.
 ChildEnd run_runner_to_start(const SpriteFarm& farm);
+// The runner in the farm, straight into a fight of the pairing "KIND1,KIND2" for a few ticks.
+ChildEnd run_runner_fight(const SpriteFarm& farm, const std::string& pairing);
 
 // How the game must stop on a picture it cannot read: a failing status, nothing on standard output and
 // exactly one line on standard error, "PROGRAM: sprites/FILE: reason".

@@ -1,7 +1,9 @@
 // The tools the other fault tests lean on, checked against a game whose pictures are all whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 #include "faults/game_runs.h"
@@ -15,6 +17,7 @@ namespace fs = std::filesystem;
 TEST(LoadingOrder, NamesEveryPictureTheGeneratorDrawsOnce) {
   std::vector<std::string> listed = start_up_pictures();
   listed.push_back(kHitPicture);
+  std::ranges::copy(second_colours_pictures(), std::back_inserter(listed));
   const std::set<std::string> unique(listed.begin(), listed.end());
   EXPECT_EQ(unique.size(), listed.size());
   std::set<std::string> drawn;

@@ -14,4 +14,11 @@ std::vector<std::string> start_up_pictures() {
   return files;
 }
 
+std::vector<std::string> second_colours_pictures() {
+  std::vector<std::string> files;
+  for (const KindFiles& kind : fighter_kind_files())
+    for (const GameFile& f : second_colours_files(kind.layout)) files.push_back(f.name);
+  return files;
+}
+
 }  // namespace brakmor::faults

@@ -14,4 +14,8 @@ std::vector<std::string> start_up_pictures();
 // Read by START when it builds a fight.
 inline const std::string kHitPicture = fight_file().name;
 
+// Read by START when it builds a fight of one kind against itself: that kind's frames in its second
+// colours, in the order it reads them, each kind's after the last.
+std::vector<std::string> second_colours_pictures();
+
 }  // namespace brakmor::faults

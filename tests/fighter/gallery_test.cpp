@@ -12,6 +12,7 @@
 #include "Glaid_code/loading_of_picters_Glaid.h"
 #include "Rak_code/loading_of_picters_Rak.h"
 #include "Rumble_code/loading_of_picters_Rumble.h"
+#include "data/game_files.h"
 
 namespace brakmor {
 namespace {
@@ -113,9 +114,10 @@ TEST_F(SpritesFolder, EachKindReadsItsRightFacingFilesAndMirrorsThemIntoTheLeftF
     SCOPED_TRACE(std::string(kind.layout.folder));
     const Gallery gallery = load_gallery(kind.layout, dir.string(), kind.with_rifle_and_bullet);
     // The second colours come from KIND_alt/, laid out frame for frame as the first.
-    for (const Colours colours : {Colours::First, Colours::Second}) {
-      const std::vector<Picture>& frames = gallery.frames_in(colours);
-      const int mark = colours == Colours::Second ? kSecondColoursMark : 0;
+    const std::vector<Picture> second = load_second_colours(kind.layout, dir.string());
+    for (const bool in_second : {false, true}) {
+      const std::vector<Picture>& frames = in_second ? second : gallery.frames;
+      const int mark = in_second ? kSecondColoursMark : 0;
       ASSERT_EQ(int(frames.size()), kind.frame_count);
       for (const Block& block : kind.right_blocks) {
         for (int k = 0; k < block.length; ++k) {
@@ -159,6 +161,19 @@ TEST_F(SpritesFolder, SinglePicturesComeAtTheirSizesAndOnlyGlaidCarriesRifleAndB
   EXPECT_TRUE(all.rumble.bullet_image.empty());
 }
 
+TEST_F(SpritesFolder, TheSecondColoursAreNotNeededAtStartUpAndNameTheirFirstMissingFile) {
+  const GalleryLayout& glaid = GalleryGlaid;
+  fs::remove_all(dir / second_colours_folder(glaid));
+  EXPECT_NO_THROW(load_galleries(dir.string()));
+  try {
+    load_second_colours(glaid, dir.string());
+    FAIL() << "read the second colours from a missing folder";
+  } catch (const PictureError& e) {
+    const std::string first = second_colours_files(glaid).front().name;
+    EXPECT_NE(std::string(e.what()).find((dir / first).string()), std::string::npos) << e.what();
+  }
+}
+
 struct Missing {
   std::vector<std::string> removed;
   std::string named;  // the file the error names
@@ -182,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(LoadingOrder, MissingFiles,
                          ::testing::Values(Missing{{"Rak/9.png", "Rak/5.png"}, "Rak/5.png"},
                                            Missing{{"Rumble/1.png", "Glaid/3.png"}, "Glaid/3.png"},
                                            Missing{{"Rumble/66.png"}, "Rumble/66.png"},
-                                           Missing{{"Rumble/1.png", "Glaid_alt/3.png"}, "Glaid_alt/3.png"},
-                                           Missing{{"Rak_alt/9.png", "Glaid/1.png"}, "Rak_alt/9.png"},
+                                           Missing{{"Rumble/1.png", "Glaid_alt/3.png"}, "Rumble/1.png"},
+                                           Missing{{"Rak_alt/9.png", "Glaid/1.png"}, "Glaid/1.png"},
                                            Missing{{"bullet.png", "rifle.png"}, "rifle.png"},
                                            Missing{{"health.png"}, "health.png"}));
 

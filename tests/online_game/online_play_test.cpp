@@ -54,11 +54,19 @@ struct Side {
     frontend.next = Input{};
     for (Key k : keys) frontend.next.keys[at(k)] = true;
   }
+  // The words were drawn since the last step: in the menus' letters, or in a session line's (which
+  // takes the largest of its sizes that fits).
   bool drew(const std::string& words) {
-    const Picture* wanted = &game->text_surface(words);
-    return std::ranges::any_of(frontend.canvas.draws, [&](const auto& d) { return d.picture == wanted; });
+    for (int size : {50, 30, 24, 20, 16}) {
+      const Picture* wanted = &game->text().render(words, TextStyle{size, 255, 255, 255});
+      if (std::ranges::any_of(frontend.canvas.draws, [&](const auto& d) { return d.picture == wanted; })) return true;
+    }
+    return false;
   }
 };
+
+// A fight's limit: both fights of the bad-link test fit within CTest's limit of 600 s.
+constexpr int kFightLimitMs = 200000;
 
 class OnlinePlayTest : public test::SpritesSuite {
  protected:
@@ -72,6 +80,13 @@ class OnlinePlayTest : public test::SpritesSuite {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+  }
+  // Both sides connected, on the selection.
+  static bool both_ready(Side& host, Side& guest) {
+    return steps_until(host, guest, [&] {
+      return host.play->match().state() == OnlineMatch::State::Ready &&
+             guest.play->match().state() == OnlineMatch::State::Ready;
+    });
   }
   // A fresh press of one key on one side: down for a step, then up.
   static void press(Side& side, Side& other, Key key) {
@@ -87,10 +102,7 @@ class OnlinePlayTest : public test::SpritesSuite {
 TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave) {
   Side host(*galleries_, true, 0);
   Side guest(*galleries_, false, host.play->match().port());
-  ASSERT_TRUE(steps_until(host, guest, [&] {
-    return host.play->match().state() == OnlineMatch::State::Ready &&
-           guest.play->match().state() == OnlineMatch::State::Ready;
-  }));
+  ASSERT_TRUE(both_ready(host, guest));
   EXPECT_EQ(host.game->state().current, kCharacterSelection);
   EXPECT_EQ(guest.game->state().current, kCharacterSelection);
   host.step();
@@ -135,8 +147,10 @@ TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave)
   const auto decided = [](Side& s) {
     return s.game->mycharacter()->health <= 0 || s.game->hischaracter()->health <= 0;
   };
+  // The fight runs at the clock's pace, so on a loaded machine it takes more of the clock's time: the
+  // limit only catches a fight that never ends.
   ASSERT_TRUE(steps_until(
-      host, guest, [&] { return decided(host) && decided(guest); }, 60000))
+      host, guest, [&] { return decided(host) && decided(guest); }, kFightLimitMs))
       << "healths " << host.game->mycharacter()->health << " " << host.game->hischaracter()->health << " at x "
       << host.game->mycharacter()->x << " and " << host.game->hischaracter()->x << ", guest sees "
       << guest.game->mycharacter()->health << " " << guest.game->hischaracter()->health;
@@ -198,10 +212,7 @@ TEST_P(HostingAgain, AfterItsGuestIsGoneTheHostTakesTheNextOnTheSamePort) {
   Side host(*galleries_, true, 0);
   const std::uint16_t port = host.play->match().port();
   auto first = std::make_unique<Side>(*galleries_, false, port);
-  ASSERT_TRUE(steps_until(host, *first, [&] {
-    return host.play->match().state() == OnlineMatch::State::Ready &&
-           first->play->match().state() == OnlineMatch::State::Ready;
-  }));
+  ASSERT_TRUE(both_ready(host, *first));
 
   std::string news;
   if (GetParam() == GuestGoes::Leaves) {
@@ -212,6 +223,7 @@ TEST_P(HostingAgain, AfterItsGuestIsGoneTheHostTakesTheNextOnTheSamePort) {
   }
   // Only the host is stepped now: a guest that left is done, a silent one never answers again.
   bool told = false;
+  // What became of the guest is said until the next one joins (no key is pressed here).
   const std::int64_t until = clock_ms() + 3 * OnlineMatch::kLostAfterMs;
   while (clock_ms() < until && host.play->match().state() != OnlineMatch::State::Connecting) {
     host.step();
@@ -226,10 +238,9 @@ TEST_P(HostingAgain, AfterItsGuestIsGoneTheHostTakesTheNextOnTheSamePort) {
   first.reset();  // a silent guest goes for good only now (its goodbye comes to a host that moved on)
 
   Side second(*galleries_, false, port);
-  ASSERT_TRUE(steps_until(host, second, [&] {
-    return host.play->match().state() == OnlineMatch::State::Ready &&
-           second.play->match().state() == OnlineMatch::State::Ready;
-  }));
+  ASSERT_TRUE(both_ready(host, second));
+  host.step();
+  EXPECT_FALSE(host.drew(news)) << "the news stays after the next guest joined";
   EXPECT_EQ(host.play->match().port(), port);
   ASSERT_NO_FATAL_FAILURE(start_both(host, second, press, [&](std::function<bool()> done, int limit_ms) {
     return steps_until(host, second, done, limit_ms);
@@ -244,6 +255,115 @@ INSTANTIATE_TEST_SUITE_P(Guests, HostingAgain, testing::Values(GuestGoes::Leaves
                          [](const testing::TestParamInfo<GuestGoes>& info) {
                            return info.param == GuestGoes::Leaves ? std::string("Leaves") : std::string("FallsSilent");
                          });
+
+// Escape in an online fight asks first: the box is drawn over the fight, which goes on under it on
+// both machines alike (this player's fight keys still act, the session never goes out of step); Escape
+// again or No keeps the match; Yes leaves, and the other side reads "the other player left", which
+// stays on its main menu until its player acts.
+TEST_F(OnlinePlayTest, EscapeInAFightAsksBeforeLeavingAndTheFightGoesOnUnderTheBox) {
+  Side host(*galleries_, true, 0);
+  Side guest(*galleries_, false, host.play->match().port());
+  ASSERT_TRUE(both_ready(host, guest));
+  ASSERT_NO_FATAL_FAILURE(start_both(host, guest, press, [&](std::function<bool()> done, int limit_ms) {
+    return steps_until(host, guest, done, limit_ms);
+  }));
+  const auto confirmed = [](Side& s) { return s.play->match().session()->confirmed_ticks(); };
+
+  press(host, guest, Key::Escape);
+  ASSERT_TRUE(host.game->leave_box().is_open());
+  EXPECT_TRUE(host.play->in_fight());
+  EXPECT_EQ(host.game->leave_box().highlighted(), LeaveMatchBox::Entry::No);
+  // Under the open box the host's Rak walks on, and both machines see it.
+  const std::uint32_t opened_at = confirmed(host);
+  const int x_before = host.game->mycharacter()->x;
+  host.hold({Key::H});
+  ASSERT_TRUE(steps_until(host, guest, [&] {
+    return confirmed(host) > opened_at + 30 && confirmed(guest) > opened_at + 30 &&
+           guest.game->mycharacter()->x > x_before + 100;
+  }));
+  // Each shown tick draws the box over the fight, on this machine only.
+  bool guest_drew_box = false;
+  EXPECT_TRUE(steps_until(host, guest, [&] {
+    guest_drew_box = guest_drew_box || guest.drew("Leave the match?");
+    return host.drew("Leave the match?") && host.game->mycharacter()->x > x_before + 100;
+  }));
+  EXPECT_FALSE(guest_drew_box) << "the box is this machine's own";
+  EXPECT_TRUE(host.game->leave_box().is_open());
+  host.hold({});
+
+  // Escape again: No. Then the box's No by Return, then by a click on it.
+  press(host, guest, Key::Escape);
+  EXPECT_FALSE(host.game->leave_box().is_open());
+  press(host, guest, Key::Escape);
+  ASSERT_TRUE(host.game->leave_box().is_open());
+  press(host, guest, Key::Return);
+  EXPECT_FALSE(host.game->leave_box().is_open());
+  press(host, guest, Key::Escape);
+  const LeaveMatchBox::Area no = LeaveMatchBox::entry_area(LeaveMatchBox::Entry::No, host.game->state().width);
+  host.frontend.next = Input{};
+  host.frontend.next.pointer_x = (no.left + no.right) / 2;
+  host.frontend.next.pointer_y = (no.top + no.bottom) / 2;
+  host.frontend.next.button_held = true;
+  host.step();
+  guest.step();
+  host.hold({});
+  EXPECT_FALSE(host.game->leave_box().is_open());
+  EXPECT_TRUE(host.play->in_fight());
+  EXPECT_TRUE(guest.play->in_fight());
+  EXPECT_EQ(host.outcome, OnlinePlay::Outcome::Going);
+
+  // Yes (Left from No, Return) leaves; the guest is told.
+  press(host, guest, Key::Escape);
+  press(host, guest, Key::Left);
+  EXPECT_EQ(host.game->leave_box().highlighted(), LeaveMatchBox::Entry::Yes);
+  press(host, guest, Key::Return);
+  EXPECT_EQ(host.outcome, OnlinePlay::Outcome::BackToMenu);
+  EXPECT_EQ(host.game->state().current, kMainMenu);
+  ASSERT_TRUE(steps_until(host, guest, [&] { return guest.outcome == OnlinePlay::Outcome::BackToMenu; }));
+  // The fight both kept is the same fight, as far as both confirmed it.
+  ASSERT_EQ(host.fights.size(), 1u);
+  ASSERT_EQ(guest.fights.size(), 1u);
+  const std::size_t both = std::min(host.fights[0].inputs.size(), guest.fights[0].inputs.size());
+  EXPECT_GT(both, 30u);
+  for (std::size_t t = 0; t < both; ++t) ASSERT_EQ(host.fights[0].inputs[t].keys, guest.fights[0].inputs[t].keys);
+
+  // The guest's news stays over its main menu after well over 3 s of ticks, and goes at a key.
+  for (int t = 0; t < 100; ++t) {
+    guest.frontend.canvas.draws.clear();
+    guest.game->tick();
+  }
+  EXPECT_TRUE(guest.drew("the other player left"));
+  guest.hold({Key::Down});
+  guest.frontend.canvas.draws.clear();
+  guest.game->tick();
+  EXPECT_FALSE(guest.drew("the other player left"));
+}
+
+// A host whose guest left reads so until it acts, however long that takes, then sees what it waits for.
+TEST_F(OnlinePlayTest, TheHostsNewsStaysUntilItsPlayerActs) {
+  Side host(*galleries_, true, 0);
+  const std::uint16_t port = host.play->match().port();
+  {
+    Side guest(*galleries_, false, port);
+    ASSERT_TRUE(both_ready(host, guest));
+    press(guest, host, Key::Escape);
+  }
+  const std::int64_t until = clock_ms() + 3 * OnlineMatch::kLostAfterMs;
+  while (clock_ms() < until && host.play->match().state() != OnlineMatch::State::Connecting) {
+    host.step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(host.play->match().state(), OnlineMatch::State::Connecting);
+  const std::string waiting = "waiting for a player to join on port " + std::to_string(port);
+  // Five seconds of ticks at the game's pace, no input.
+  for (int t = 0; t < 100; ++t) host.step();
+  EXPECT_TRUE(host.drew("the other player left"));
+  EXPECT_FALSE(host.drew(waiting)) << "one line at the top of the selection: the news first";
+  press(host, host, Key::Down);
+  host.step();
+  EXPECT_FALSE(host.drew("the other player left"));
+  EXPECT_TRUE(host.drew(waiting));
+}
 
 // Over a bad link (delay, jitter, loss and duplicates both ways) a fight and its rematch are the same
 // fights on both machines: the same healths at the end and the same replays, one per fight.
@@ -269,7 +389,7 @@ TEST_F(OnlinePlayTest, AFightAndItsRematchOverABadLinkAreTheSameOnBothSides) {
     ASSERT_TRUE(until([&] { return host.game->mycharacter()->x >= 625; }, 20000));
     host.hold({Key::X});
     guest.hold({Key::T});
-    ASSERT_TRUE(until([&] { return decided(host) && decided(guest); }, 90000))
+    ASSERT_TRUE(until([&] { return decided(host) && decided(guest); }, kFightLimitMs))
         << "healths " << host.game->mycharacter()->health << " " << host.game->hischaracter()->health << " at x "
         << host.game->mycharacter()->x << " and " << host.game->hischaracter()->x << "; the guest sees "
         << guest.game->mycharacter()->health << " " << guest.game->hischaracter()->health << " at x "
