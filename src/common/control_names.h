@@ -11,7 +11,7 @@ namespace brakmor {
 // else sees the keys the game starts with.
 struct ControlNames {
   std::array<std::string, kKeyCount> of = {"F",     "H",  "T",    "X",      "K",      "Space", "Left",
-                                           "Right", "Up", "Down", "Return", "Escape", "M"};
+                                           "Right", "Up", "Down", "Return", "Escape", "M",     "Tab"};
   const std::string& operator[](Key k) const { return of[static_cast<std::size_t>(k)]; }
 };
 

@@ -20,8 +20,10 @@ class SelectionScreen {
   std::optional<int> choising_of_character(const Picture& bg);
   // The entry the keys point at, by name; empty while the mouse places the arrow.
   std::string highlighted_entry() const;
-  // The entries by name, in the order Down steps through them.
+  // The entries by name, in the order Down steps through them from the first.
   static std::vector<std::string> entry_names();
+  // The match's options by name, in the order Down steps through them once Options has led there.
+  static std::vector<std::string> option_names();
 
  private:
   // True when START was chosen.

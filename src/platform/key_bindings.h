@@ -27,8 +27,8 @@ inline constexpr BindableKey kBindableKeys[] = {
     {Key::Up, "player2", "jump", SDL_SCANCODE_UP},     {Key::K, "player2", "attack", SDL_SCANCODE_K},
 };
 
-// Which keyboard key drives each of the game's keys. Keys nobody rebinds (Space, the menus' Down, Return and Escape, M)
-// keep their own.
+// Which keyboard key drives each of the game's keys. Keys nobody rebinds (Space, the menus' Down, Return and Escape, M,
+// Tab) keep their own.
 class KeyBindings {
  public:
   KeyBindings();
