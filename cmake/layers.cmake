@@ -17,6 +17,8 @@ set(BRAKMOR_LAYERS
   "script: script"
   "replay: replay"
   "online: online"
+  # Asking the home router to forward the host's port.
+  "router: router"
   "online_game: online_game"
   "sim: sim"
   # The programs: the game and the runner, and the generators of the pictures and the sounds.

@@ -12,7 +12,7 @@ play_packages=(
   libfontconfig-dev libcairo2-dev libpng-dev
   libsdl2-mixer-dev libsndfile1-dev
   nlohmann-json3-dev
-  libenet-dev
+  libenet-dev libminiupnpc-dev libnatpmp-dev
   fonts-urw-base35
 )
 

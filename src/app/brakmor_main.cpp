@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
         setup.seed = seed;
         setup.version = kVersion;
         setup.output = &output;
+        setup.router.ask = options.ask_router;
+        setup.router.upnp_description_url = options.router_url;
         // Every online fight is kept as a replay; a folder that cannot be written is said, once a fight.
         setup.fight_over = [](const online::PlayedFight& fight) {
           if (const auto why = online::keep_online_replay(fight))
@@ -157,6 +159,8 @@ int main(int argc, char** argv) {
         return 3;
       }
       if (play->run() == online::OnlinePlay::Outcome::Closed) return 0;
+      // Hosting is over: the router's forwarding is taken back before the game goes on offline.
+      play.reset();
       // After an online session the game carries on offline; that part is not kept as a replay, since
       // no header can give the state the session left.
       game.run();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/terminal_text.h"
+
 namespace brakmor {
 
 namespace {
@@ -45,6 +47,7 @@ T match_word(const std::vector<std::string>& args, std::size_t& i, std::optional
 GameOptions parse_command_line(const std::vector<std::string>& args) {
   GameOptions options;
   int asked = 0;  // --help, --version, --record, --replay, --host and --join each ask for the whole run
+  bool routed = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size() && !args[i + 1].starts_with("-");
@@ -59,6 +62,20 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
     }
     if (arg == "--computer") {
       options.computer = match_word(args, i, strength_named, "easy, normal or hard");
+      continue;
+    }
+    if (arg == "--router") {
+      // How hosting reaches the router goes with --host; it does not count as a run of its own.
+      if (!has_value) throw GameUsageError("--router needs off or a router's http:// address");
+      const std::string& how = args[++i];
+      if (how == "off")
+        options.ask_router = false;
+      else if (how.starts_with("http://") && how.size() > 7 && how.size() <= 1024 &&
+               std::ranges::all_of(how, [](unsigned char c) { return c > 0x20 && c < 0x7F; }))
+        options.router_url = how;
+      else
+        throw GameUsageError("bad router " + quoted_for_terminal(how) + ": give off or an http:// address");
+      routed = true;
       continue;
     }
     if (arg == "--record" || arg == "--replay") {
@@ -85,6 +102,7 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
   if (match_given && !options.replay.empty()) throw GameUsageError("a replay sets its own rounds, clock and computer");
   if (match_given && options.command == GameCommand::Join)
     throw GameUsageError("the host chooses the rounds, clock and computer: none with --join");
+  if (routed && options.command != GameCommand::Host) throw GameUsageError("--router goes with --host");
   return options;
 }
 
@@ -104,6 +122,9 @@ std::string game_help() {
          "  --rounds N         fight best of N rounds: 1, 3 or 5 (with any of the above)\n"
          "  --clock S          S seconds a round: 0 (no clock), 60 or 99\n"
          "  --computer LEVEL   the computer plays easy, normal or hard\n"
+         "  --router off|URL   with --host: by default hosting asks the router (UPnP, then NAT-PMP) to\n"
+         "                     forward the port, and takes it back when hosting ends; off asks nothing,\n"
+         "                     an http:// address asks that router without searching for one\n"
          "\n"
          "Player one: F and H walk, T jumps, X attacks. Second player: the arrows walk and jump, K attacks.\n"
          "Online, each player fights with player one's keys on their own machine.\n"

@@ -30,6 +30,10 @@ struct GameOptions {
   std::optional<int> rounds;
   std::optional<int> clock_seconds;
   std::optional<ComputerStrength> computer;
+  // Hosting asks the router to forward the port, by search, or of the router at this address
+  // (http://...); `--router off` asks nothing.
+  bool ask_router = true;
+  std::string router_url;
 };
 
 class GameUsageError : public std::runtime_error {

@@ -16,11 +16,6 @@ constexpr TextStyle kQuestionStyle{30, 255, 255, 255};
 constexpr TextStyle kEntryStyle{30, 255, 255, 255};
 constexpr TextStyle kHighlightStyle{30, 255, 210, 60};
 
-// A press that arrived in this drain, or a key down now that was up at the drain before.
-bool fresh(const Input& now, const Input& before, Key key) {
-  return now.key_pressed[static_cast<std::size_t>(key)] || (now.down(key) && !before.down(key));
-}
-
 }  // namespace
 
 LeaveMatchBox::Area LeaveMatchBox::box_area(int window_width) {
@@ -35,27 +30,24 @@ LeaveMatchBox::Area LeaveMatchBox::entry_area(Entry entry, int window_width) {
   return {left, box.top + kEntryTop, left + kEntryWidth, box.bottom};
 }
 
-LeaveMatchBox::Answer LeaveMatchBox::take(const Input& now, const Input& before, int window_width) {
+LeaveMatchBox::Answer LeaveMatchBox::take(const MenuInput& in, int window_width) {
   changed_ = false;
   if (!open_) return Answer::None;
   const Entry was = entry_;
-  if (fresh(now, before, Key::Left) || fresh(now, before, Key::Right) || fresh(now, before, Key::Up) ||
-      fresh(now, before, Key::Down))
+  if (in.fresh(Key::Left) || in.fresh(Key::Right) || in.fresh(Key::Up) || in.fresh(Key::Down))
     entry_ = entry_ == Entry::Yes ? Entry::No : Entry::Yes;
-  const bool pointer_moved = now.pointer_x != before.pointer_x || now.pointer_y != before.pointer_y;
-  const bool click = now.button_pressed || (now.button_held && !before.left_button());
   std::optional<Entry> clicked;
   for (Entry e : {Entry::Yes, Entry::No}) {
-    if (!entry_area(e, window_width).holds(now.pointer_x, now.pointer_y)) continue;
-    if (pointer_moved) entry_ = e;
-    if (click) clicked = e;
+    const Area at = entry_area(e, window_width);
+    if (in.pointer_moved() && in.pointer_in(at.left, at.right, at.top, at.bottom)) entry_ = e;
+    if (in.clicked_guarded(at.left, at.right, at.top, at.bottom)) clicked = e;
   }
   Answer answer = Answer::None;
   if (clicked)
     answer = *clicked == Entry::Yes ? Answer::Leave : Answer::Stay;
-  else if (fresh(now, before, Key::Escape))
+  else if (in.fresh(Key::Escape))
     answer = Answer::Stay;
-  else if (fresh(now, before, Key::Return) || fresh(now, before, Key::Space))
+  else if (in.choose())
     answer = entry_ == Entry::Yes ? Answer::Leave : Answer::Stay;
   if (answer != Answer::None) open_ = false;
   changed_ = answer != Answer::None || entry_ != was;

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/canvas.h"
-#include "common/input.h"
+#include "igra/menu_input.h"
 #include "platform/picture.h"
 #include "platform/text_renderer.h"
 
@@ -28,10 +28,10 @@ class LeaveMatchBox {
   void close() { open_ = false; }
   Entry highlighted() const { return entry_; }
 
-  // One drain of this machine's input against the one before it: a fresh key or a new click acts once.
-  // Left, Right, Up or Down move between Yes and No, the pointer highlights what it is over, Return or
-  // Space chooses, a click chooses what it is on, Escape is No. The box closes on either answer.
-  Answer take(const Input& now, const Input& before, int window_width);
+  // One drain of this machine's input, read as every menu reads its tick: a fresh key or a new click acts
+  // once. Left, Right, Up or Down move between Yes and No, the pointer highlights what it is over, Return
+  // or Space chooses, a click chooses what it is on, Escape is No. The box closes on either answer.
+  Answer take(const MenuInput& in, int window_width);
   // Whether the last take() changed what the box shows.
   bool changed() const { return changed_; }
 

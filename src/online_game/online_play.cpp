@@ -84,6 +84,7 @@ OnlinePlay::OnlinePlay(Game& game, const OnlinePlaySetup& setup, std::int64_t no
   game_.play_online(setup.hosting ? kHostSide : kGuestSide);
   game_.set_opponent(Opponent::SecondPlayer);
   game_.go_to(kCharacterSelection);
+  if (setup.hosting && setup.router.ask) port_mapping_.emplace(setup.router, match_.port());
 }
 
 OnlinePlay::~OnlinePlay() = default;
@@ -108,6 +109,12 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
     lines.set_status("waiting for the other player");
   else
     lines.set_status("");
+  if (port_mapping_ && !router_told_) {
+    if (const auto said = port_mapping_->line()) {
+      lines.set_news(*said);
+      router_told_ = true;
+    }
+  }
   game_.tick();
   const GameState& state = game_.state();
   game_.services().sound.after_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
@@ -164,7 +171,10 @@ void OnlinePlay::begin_fight(std::int64_t now_ms) {
   game_.session_lines().set_status("");
 }
 
-bool OnlinePlay::fresh_own(Key key) const { return own_.down(key) && !own_before_.down(key); }
+// This machine's own drain read as the menus read a tick, so that a key or a click acts once per press.
+MenuInput OnlinePlay::own_menu_input() const {
+  return MenuInput(own_, own_before_.button_held, own_before_.keys, own_before_.pointer_x, own_before_.pointer_y);
+}
 
 OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   own_before_ = own_;
@@ -183,8 +193,9 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
   LeaveMatchBox& box = game_.leave_box();
   const std::string shown_status = game_.session_lines().status();
   bool box_changed = false;
+  const MenuInput own = own_menu_input();
   if (box.is_open()) {
-    const LeaveMatchBox::Answer answer = box.take(own_, own_before_, game_.state().width);
+    const LeaveMatchBox::Answer answer = box.take(own, game_.state().width);
     box_changed = box.changed();
     if (answer == LeaveMatchBox::Answer::Leave) {
       fight_is_over();
@@ -193,11 +204,11 @@ OnlinePlay::Outcome OnlinePlay::fight_step(std::int64_t now_ms) {
       return leave_for_menu("");
     }
     // The box took this drain's presses: none of them asks for the rematch.
-  } else if (fresh_own(Key::Escape)) {
+  } else if (own.fresh(Key::Escape)) {
     box.open();
     box_changed = true;
     game_.services().frontend.set_pad_mode(PadMode::Menu);
-  } else if ((fresh_own(Key::Space) || fresh_own(Key::Return)) && decided_on_screen(game_)) {
+  } else if (own.choose() && decided_on_screen(game_)) {
     wants_rematch_ = true;
   }
   const auto own_keys = [this](std::uint32_t) {

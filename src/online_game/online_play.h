@@ -10,8 +10,10 @@
 #include "common/input.h"
 #include "common/output.h"
 #include "igra/command_line.h"
+#include "igra/menu_input.h"
 #include "online/online_match.h"
 #include "online_game/game_link.h"
+#include "router/port_mapping.h"
 
 namespace brakmor {
 class Game;
@@ -55,6 +57,7 @@ struct OnlinePlaySetup {
   int tick_ms = 50;
   LinkConditions link;  // a simulated bad link on what this side sends (tests); none by default
   std::uint32_t link_seed = 1;
+  router::RouterSetup router;    // whether a host asks its router to forward the port
   HeldOutput* output = nullptr;  // the game's standard output, when it is to be written as confirmed
   // Hears of every fight once it is over (decided and played out, or cut short by the session's end).
   std::function<void(const PlayedFight&)> fight_over;
@@ -92,7 +95,7 @@ class OnlinePlay {
   Outcome leave_for_menu(const std::string& notice);
   // The host's guest left or was lost: say so, and wait on the selection for the next guest.
   Outcome host_again(std::string notice, std::int64_t now_ms);
-  bool fresh_own(Key key) const;
+  MenuInput own_menu_input() const;
   // Hands the fight's confirmed ticks to fight_over, once.
   void fight_is_over();
 
@@ -109,6 +112,9 @@ class OnlinePlay {
   Input own_before_;  // ... and the drain before
   Input pending_;     // presses not yet taken by a tick
   bool asked_rematch_ = false;
+  // The host's port forwarded by the router while this session lives, and whether its line was shown.
+  std::optional<router::PortMapping> port_mapping_;
+  bool router_told_ = false;
 };
 
 }  // namespace brakmor::online

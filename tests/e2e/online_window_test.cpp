@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "child_process.h"
 #include "keyboard.h"
 #include "pointer.h"
+#include "router/fake_router.h"
 #include "temp_dir.h"
 #include "wait.h"
 #include "x_connection.h"
@@ -133,7 +135,8 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   XConnection x(xvfb.display());
   const Keyboard keys(xvfb.display());
   const std::string port = free_udp_port();
-  Player host(dir, "host", xvfb.display(), x, {"--host", port});
+  // Nothing but loopback: the router is not asked.
+  Player host(dir, "host", xvfb.display(), x, {"--host", port, "--router", "off"});
   Player guest(dir, "guest", xvfb.display(), x, {"--join", "127.0.0.1:" + port});
   XMoveWindow(x.get(), host.window, 0, 0);
   XMoveWindow(x.get(), guest.window, 1300, 0);
@@ -243,6 +246,22 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   ASSERT_TRUE(host_end && guest_end) << "a game did not end";
   EXPECT_TRUE(host_end->exited && host_end->code == 0) << host_end->describe() << read_file(host.err);
   EXPECT_TRUE(guest_end->exited && guest_end->code == 0) << guest_end->describe() << read_file(guest.err);
+}
+
+// A host stopped with Ctrl+C in its terminal takes back the forwarding it asked its router for.
+TEST(OnlineWindow, CtrlCOnAHostTakesItsRoutersForwardingBack) {
+  TempDir dir;
+  Xvfb xvfb(dir.path() / "xvfb.log");
+  XConnection x(xvfb.display());
+  test::FakeUpnpRouter router(test::FakeUpnpRouter::Mood::Forwards);
+  const std::string port = free_udp_port();
+  Player host(dir, "host", xvfb.display(), x, {"--host", port, "--router", router.description_url()});
+  ASSERT_TRUE(router.heard().wait_for("AddPortMapping UDP " + port)) << read_file(host.err);
+  ::kill(host.game->pid(), SIGINT);
+  const std::optional<Ending> end = host.game->wait_for_end(30s);
+  ASSERT_TRUE(end) << "the host did not end on Ctrl+C";
+  EXPECT_TRUE(end->exited && end->code == 0) << end->describe() << read_file(host.err);
+  EXPECT_TRUE(router.heard().wait_for("DeletePortMapping UDP " + port, 0ms));
 }
 
 }  // namespace

@@ -198,6 +198,17 @@ const CommandLineCase kCommandLines[] = {
      "brakmor: bad port 65536: a number from 1 to 65535\n" + kUsage},
     {"JoinOddAddress", {"--join", "a;b"}, 2, "", "brakmor: bad address a;b: give HOST or HOST:PORT\n" + kUsage},
     {"JoinOption", {"--join", "--host"}, 2, "", "brakmor: bad address --host: give HOST or HOST:PORT\n" + kUsage},
+    {"RouterWithoutHost", {"--router", "off"}, 2, "", "brakmor: --router goes with --host\n" + kUsage},
+    {"RouterNoValue",
+     {"--host", "--router"},
+     2,
+     "",
+     "brakmor: --router needs off or a router's http:// address\n" + kUsage},
+    {"RouterOddAddress",
+     {"--host", "--router", "file:///etc/passwd\x1b[31m"},
+     2,
+     "",
+     "brakmor: bad router file:///etc/passwd\\x1b[31m: give off or an http:// address\n" + kUsage},
 };
 INSTANTIATE_TEST_SUITE_P(Options, InstalledCommandLine, ::testing::ValuesIn(kCommandLines),
                          [](const auto& info) { return std::string(info.param.name); });

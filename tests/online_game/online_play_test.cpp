@@ -15,6 +15,7 @@
 #include "install_layout.h"
 #include "online_game/online_replay.h"
 #include "platform/sdl_session.h"
+#include "router/fake_router.h"
 #include "support/game_fixture.h"
 #include "support/recording_frontend.h"
 
@@ -33,7 +34,7 @@ struct Side {
   std::vector<PlayedFight> fights;  // every fight this side handed over for its replay
 
   Side(const Galleries& galleries, bool hosting, std::uint16_t port, const std::string& version = kVersion,
-       LinkConditions link = {}) {
+       LinkConditions link = {}, const router::RouterSetup& router = {}) {
     game = std::make_unique<Game>(galleries, GameServices{frontend, random, output});
     OnlinePlaySetup setup;
     setup.hosting = hosting;
@@ -43,6 +44,7 @@ struct Side {
     setup.tick_ms = link.any() ? 20 : 10;
     setup.link = link;
     setup.link_seed = hosting ? 5 : 6;
+    setup.router = router;
     setup.fight_over = [this](const PlayedFight& fight) { fights.push_back(fight); };
     play = std::make_unique<OnlinePlay>(*game, setup, clock_ms());
   }
@@ -426,6 +428,30 @@ TEST_F(OnlinePlayTest, AnotherVersionEndsBothSessionsOnTheMainMenuNamingIt) {
   guest.frontend.canvas.draws.clear();
   guest.game->tick();
   EXPECT_TRUE(guest.drew(std::string("the other player runs Brakmor ") + kVersion));
+}
+
+TEST_F(OnlinePlayTest, AHostAsksItsRouterShowsWhatItSaidAndTakesThePortBackWhenHostingEnds) {
+  test::FakeUpnpRouter router(test::FakeUpnpRouter::Mood::Forwards);
+  router::RouterSetup asks;
+  asks.ask = true;
+  asks.upnp_description_url = router.description_url();
+  asks.natpmp = false;
+  Side host(*galleries_, true, 0, kVersion, {}, asks);
+  const std::string port = std::to_string(host.play->match().port());
+  const std::string said = "the router forwards UDP port " + port + " here (UPnP): tell a friend 203.0.113.7:" + port;
+  // The player waits on the selection while the router is asked; its answer shows there.
+  const std::int64_t end = clock_ms() + 60000;
+  bool shown = false;
+  while (!shown && clock_ms() < end) {
+    host.step();
+    shown = host.drew(said);
+  }
+  EXPECT_TRUE(shown) << "last news: " << host.game->session_lines().news();
+  EXPECT_EQ(host.game->state().current, kCharacterSelection);
+  EXPECT_TRUE(router.heard().wait_for("AddPortMapping UDP " + port + " -> 127.0.0.1:" + port));
+  // Hosting ends: the forwarding is taken back before the session is gone.
+  host.play.reset();
+  EXPECT_TRUE(router.heard().wait_for("DeletePortMapping UDP " + port, std::chrono::milliseconds(0)));
 }
 
 }  // namespace
