@@ -120,11 +120,6 @@ std::vector<std::string> SelectionScreen::entry_names() {
   return names;
 }
 
-std::vector<std::string> SelectionScreen::option_names() {
-  const std::vector<std::string> names = names_of(kRows);
-  return {names.begin() + kFirstOption, names.end()};
-}
-
 std::string SelectionScreen::highlighted_entry() const {
   return highlighted_name(game_.cursor, kCharacterSelection, kRows);
 }

@@ -22,8 +22,6 @@ class SelectionScreen {
   std::string highlighted_entry() const;
   // The entries by name, in the order Down steps through them from the first.
   static std::vector<std::string> entry_names();
-  // The match's options by name, in the order Down steps through them once Options has led there.
-  static std::vector<std::string> option_names();
 
  private:
   // True when START was chosen.
