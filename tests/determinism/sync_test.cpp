@@ -46,7 +46,7 @@ class Player {
     if (left_ == 0) {
       left_ = 2 + static_cast<int>(dice_.below(12));
       stray_ = {};
-      for (bool& k : stray_) k = dice_.below(10) == 0;
+      for (std::size_t k = 0; k < kStrayKeys; ++k) stray_[k] = dice_.below(10) == 0;
       stray_[static_cast<std::size_t>(Key::Space)] = false;
     }
     --left_;
@@ -63,7 +63,7 @@ class Player {
     if (dice_.below(16) == 0) press(Key::T);
     if (dice_.below(16) == 0) press(Key::Up);
     // Now and then a key tapped within the tick, and the mute key pressed and let go.
-    if (dice_.below(12) == 0) in.key_pressed[dice_.below(kKeyCount)] = true;
+    if (dice_.below(12) == 0) in.key_pressed[dice_.below(kStrayKeys)] = true;
     // Rarely the window loses the focus, or a pad comes out of its seat and goes back in: each pauses.
     if (dice_.below(300) == 0) in.focus_lost = true;
     if (dice_.below(400) == 0) in.seat_emptied[dice_.below(kSeatCount)] = true;
@@ -76,6 +76,8 @@ class Player {
   long tick_ = 0;
   int left_ = 0;
   std::array<bool, kKeyCount> stray_{};
+  // The stray keys are those a fight or its pause reads: every key before the selection's Options.
+  static constexpr std::size_t kStrayKeys = static_cast<std::size_t>(Key::Options);
 };
 
 class SyncTestRun : public test::SpritesSuite {
