@@ -129,12 +129,19 @@ int main(int argc, char** argv) {
     Game game(galleries, {window, random, output, data.sprites(), sound, shelf});
     game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
     game.set_control_names(control_names(settings.settings().keys));
+    // The rounds, clock and computer last chosen, each over-ruled for this run by the command line's.
+    MatchOptions match = settings.settings().match;
+    if (options.rounds) match.rounds = *options.rounds;
+    if (options.clock_seconds) match.clock_seconds = *options.clock_seconds;
+    if (options.computer) match.computer = *options.computer;
     if (watched) {
       if (watched->setup.size) game.set_window_size(watched->setup.size->first, watched->setup.size->second);
       game.watch_alone(options.replay);
       game.run();
       return 0;
     }
+    // Online, the host's options rule both machines' matches.
+    game.set_match_options(match);
     if (playing_online) {
       game.services().frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
       std::optional<online::OnlinePlay> play;
@@ -165,9 +172,15 @@ int main(int argc, char** argv) {
       game.run();
       return 0;
     }
-    session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height}, {}, false});
+    session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height}, {}, false, match});
+    // What the player picks on the selection is kept for the next start.
+    MatchOptions kept_match = match;
     game.run([&] {
       session->after_tick(game.state());
+      if (const MatchOptions& now = game.state().match.options; now != kept_match) {
+        kept_match = now;
+        settings.change([&](Settings& s) { s.match = now; });
+      }
       return true;
     });
   } catch (const PictureError& e) {

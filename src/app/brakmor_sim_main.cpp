@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
       options.size = replay.setup.size;
       options.fight = replay.setup.fight;
       options.second = replay.setup.second;
+      options.match = replay.setup.match;
       script = std::move(replay.script);
     } catch (const brakmor::replay::ReplayError& e) {
       std::cerr << e.what() << '\n';

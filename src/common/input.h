@@ -8,9 +8,10 @@ namespace brakmor {
 
 // The keys the game reads; nothing else on the keyboard matters to it.
 // Keys that came later stand after the first nine, in the order they came: Down, Return and Escape
-// drive the menus and the pause, M mutes the sound; Connection (F3) shows an online session's link.
-enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, Down, Return, Escape, M, Connection };
-inline constexpr std::size_t kKeyCount = 14;
+// drive the menus and the pause, M mutes the sound; Connection (F3) shows an online session's link;
+// Options (Tab) takes the selection's keys to the match's options and back.
+enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, Down, Return, Escape, M, Connection, Options };
+inline constexpr std::size_t kKeyCount = 15;
 // Pad seats: the first pad drives player one, the second the second player.
 inline constexpr std::size_t kSeatCount = 2;
 

@@ -40,6 +40,13 @@ Fighter::Fighter(const FighterKind& kind, Random& random, int x, bool right, int
 
 Fighter::~Fighter() = default;
 
+void Fighter::back_to_start(int start_x, bool facing_right) {
+  static_cast<FighterState&>(*this) = starting_state(kind, start_x, facing_right, width, control);
+  static_cast<FrameCounters&>(*animator) = {};
+  take_input(0);
+  frame = animator->choising();
+}
+
 void Fighter::take_input(FightInput seat) {
   if (is_II()) {
     in_ = {actions.lft.contains(a), actions.rght.contains(a), actions.up.contains(a), actions.x.contains(a)};

@@ -5,6 +5,7 @@
 #include "common/fight_input.h"
 #include "common/random.h"
 #include "fighter/action_sets.h"
+#include "fighter/computer_strength.h"
 #include "fighter/fighter_state.h"
 #include "fighter/tick_events.h"
 
@@ -39,6 +40,8 @@ class Fighter : public FighterState {
   void punching(TickEvents& events);
   void moving(TickEvents& events);
   int creating_a();
+  // Back where a fight starts it, at x facing `right`, with full health and nothing under way.
+  void back_to_start(int x, bool right);
   // This tick's inputs, as take_input() decoded them (the computer's: from the action code `a`).
   const Inputs& inputs() const { return in_; }
 
@@ -48,6 +51,8 @@ class Fighter : public FighterState {
   std::string name;
   const ActionSets& actions = kActionSets;
   Fighter* notII;
+  // How the computer's fighter decides; the match sets it, so it is not part of the fighter's state.
+  ComputerStrength strength = ComputerStrength::Normal;
   std::unique_ptr<FrameSelector> animator;
 
  private:
@@ -56,6 +61,10 @@ class Fighter : public FighterState {
   void ground_attack(TickEvents& events);
   void air_attack(TickEvents& events);
   void step_winner_frame();
+  // The computer's next action code at each strength.
+  int decided_code(int d);
+  int decided_code_easy(int d);
+  int decided_code_hard(int d);
 
   Inputs in_;
 };

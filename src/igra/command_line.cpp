@@ -31,6 +31,17 @@ OnlineAddress join_address(const std::string& text) {
   return where;
 }
 
+// A match option's value: one of its words, or a usage error naming them.
+template <typename T>
+T match_word(const std::vector<std::string>& args, std::size_t& i, std::optional<T> (*named)(std::string_view),
+             const char* words) {
+  const std::string& arg = args[i];
+  if (i + 1 >= args.size()) throw GameUsageError(arg + " needs a value: " + words);
+  const std::string& value = args[++i];
+  if (const std::optional<T> v = named(value)) return *v;
+  throw GameUsageError("bad value for " + arg + ": " + words);
+}
+
 }  // namespace
 
 GameOptions parse_command_line(const std::vector<std::string>& args) {
@@ -40,6 +51,19 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size() && !args[i + 1].starts_with("-");
+    // The match's options go with any run; they are not a run of their own.
+    if (arg == "--rounds") {
+      options.rounds = match_word(args, i, rounds_named, "1, 3 or 5");
+      continue;
+    }
+    if (arg == "--clock") {
+      options.clock_seconds = match_word(args, i, clock_named, "0 (off), 60 or 99");
+      continue;
+    }
+    if (arg == "--computer") {
+      options.computer = match_word(args, i, strength_named, "easy, normal or hard");
+      continue;
+    }
     if (arg == "--router") {
       // How hosting reaches the router goes with --host; it does not count as a run of its own.
       if (!has_value) throw GameUsageError("--router needs off or a router's http:// address");
@@ -74,6 +98,10 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
     ++asked;
   }
   if (asked > 1) throw GameUsageError("one option at a time");
+  const bool match_given = options.rounds || options.clock_seconds || options.computer;
+  if (match_given && !options.replay.empty()) throw GameUsageError("a replay sets its own rounds, clock and computer");
+  if (match_given && options.command == GameCommand::Join)
+    throw GameUsageError("the host chooses the rounds, clock and computer: none with --join");
   if (routed && options.command != GameCommand::Host) throw GameUsageError("--router goes with --host");
   return options;
 }
@@ -92,6 +120,9 @@ std::string game_help() {
          "  --host [PORT]      host an online fight on UDP port PORT (7510 if not given) and wait for\n"
          "                     one player to join\n"
          "  --join HOST[:PORT] join the online fight hosted on HOST (port 7510 if not given)\n"
+         "  --rounds N         fight best of N rounds: 1, 3 or 5 (with any of the above)\n"
+         "  --clock S          S seconds a round: 0 (no clock), 60 or 99\n"
+         "  --computer LEVEL   the computer plays easy, normal or hard\n"
          "  --router off|URL   with --host: by default hosting asks the router (UPnP, then NAT-PMP) to\n"
          "                     forward the port, and takes it back when hosting ends; off asks nothing,\n"
          "                     an http:// address asks that router without searching for one\n"

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "fight/match.h"
 
 namespace brakmor {
 
@@ -23,6 +26,10 @@ struct GameOptions {
   std::string record;    // write the session's replay here when the game ends
   std::string replay;    // play this replay in the window instead of the player's input
   OnlineAddress online;  // for Host and Join
+  // The match's options for this run, each over the settings file's when given.
+  std::optional<int> rounds;
+  std::optional<int> clock_seconds;
+  std::optional<ComputerStrength> computer;
   // Hosting asks the router to forward the port, by search, or of the router at this address
   // (http://...); `--router off` asks nothing.
   bool ask_router = true;
@@ -35,7 +42,8 @@ class GameUsageError : public std::runtime_error {
 };
 
 inline constexpr const char* kGameUsage =
-    "usage: brakmor [--help] [--version] [--record FILE | --replay FILE] [--host [PORT] | --join HOST[:PORT]]";
+    "usage: brakmor [--help] [--version] [--record FILE | --replay FILE] [--host [PORT] | --join HOST[:PORT]]\n"
+    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard]";
 
 // No arguments: play. Throws GameUsageError naming an option or argument it does not know, or a value
 // it cannot use.

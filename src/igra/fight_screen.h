@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "common/output.h"
 #include "fighter_drawing/gallery.h"
 #include "fighter_drawing/second_colours.h"
 #include "igra/fight_objects.h"
@@ -15,13 +16,14 @@ namespace brakmor {
 class FightScreen {
  public:
   FightScreen(GameState& game, const ScreenKit& kit, const Galleries& galleries, SecondColours& second_colours,
-              FightObjects& objects, PauseScreen& pause)
+              FightObjects& objects, PauseScreen& pause, Output& output)
       : game_(game),
         kit_(kit),
         galleries_(galleries),
         second_colours_(second_colours),
         objects_(objects),
-        pause_(pause) {}
+        pause_(pause),
+        output_(output) {}
 
   // One tick; the main menu once a decided fight is left, or Quit is chosen in the pause.
   std::optional<int> fight(const Picture& bg);
@@ -29,6 +31,13 @@ class FightScreen {
  private:
   void draw_fight_scene(const Picture& bg);
   void draw_winner(const Fighter& winner);
+  // What the fight shows over the fighters: the winner once it is decided, and in a match the clock,
+  // the won rounds and, between rounds, the round's result or the next round's number.
+  void draw_outcome();
+  void draw_match();
+  void draw_round_marks(int side, int x);
+  // A new round's fighters start with fresh health bars and a fresh account of sounds.
+  void begin_round();
 
   GameState& game_;
   const ScreenKit& kit_;
@@ -36,6 +45,7 @@ class FightScreen {
   SecondColours& second_colours_;
   FightObjects& objects_;
   PauseScreen& pause_;
+  Output& output_;
 };
 
 }  // namespace brakmor

@@ -41,7 +41,7 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       selection_screen_(*this, kit_, galleries),
       online_selection_screen_(*this, kit_, galleries),
       pause_screen_(*this, kit_),
-      fight_screen_(*this, kit_, galleries, second_colours_, fight_objects_, pause_screen_),
+      fight_screen_(*this, kit_, galleries, second_colours_, fight_objects_, pause_screen_, lines_),
       replays_screen_(*this, kit_, services_.replays) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
@@ -191,7 +191,8 @@ void Game::choose_music() {
     sound_cues.music = replays_screen_.watched_music();
   } else if (current != kFightScreen || !me) {
     sound_cues.music = "menu";
-  } else if (me->health > 0 && him->health > 0) {
+  } else if ((me->health > 0 && him->health > 0) || (match.in_use() && !match.over)) {
+    // Between a match's rounds the fight's music plays on.
     sound_cues.music = "fight";
   } else {
     sound_cues.music.reset();  // the fight's music fades once it is decided
@@ -216,7 +217,13 @@ void Game::set_window_size(int new_width, int new_height) {
   services_.frontend.resize(width, height);
 }
 
-void Game::start_shared_fight(int first, int second) {
+bool Game::fight_decided() const {
+  const Fighter* me = fight_objects_.mycharacter.get();
+  const Fighter* him = fight_objects_.hischaracter.get();
+  return me && him && (me->health <= 0 || him->health <= 0) && (!match.in_use() || match.over);
+}
+
+void Game::start_shared_fight(int first, int second, const MatchOptions& match_options) {
   GameState fresh = starting_state();
   fresh.width = width;
   fresh.height = height;
@@ -224,6 +231,7 @@ void Game::start_shared_fight(int first, int second) {
   fresh.mute_key_held = mute_key_held;
   fresh.running = running;
   fresh.selection.opponent = Opponent::SecondPlayer;
+  fresh.match = start_match(match_options);
   static_cast<GameState&>(*this) = fresh;
   choose_fighters(first, second);
   start_fight();
@@ -253,6 +261,8 @@ void Game::start_fight() {
                    selection.is_II() ? Control::Computer : Control::SecondPlayer, f.mycharacter.get(), held[1]);
   f.health_bars = {fresh_health_bar(galleries.of(f.mycharacter->kind)),
                    fresh_health_bar(galleries.of(f.hischaracter->kind))};
+  f.hischaracter->strength = match.options.computer;
+  match = start_match(match.options);
   current = kFightScreen;
   build_fight(std::make_shared<const Picture>(load_picture(services_.sprites_dir + "/" + fight_file().name)));
   // Read now, as hit.png is, so that a bad file is reported as the fight begins.

@@ -64,6 +64,8 @@ class Game : private GameState {
   Fighter* hischaracter() { return fight_objects_.hischaracter.get(); }
   const Fighter* hischaracter() const { return fight_objects_.hischaracter.get(); }
   const Fight* fighting() const { return fight_objects_.fighting.get(); }
+  // A fight is under way and decided: a side is down and, in a match, the match is won.
+  bool fight_decided() const;
   const Camera* camera() const { return fight_objects_.camera.get(); }
   const ScreenPictures& pictures() const { return pictures_; }
   // The flash of a landed strike, read when a fight is built; none before.
@@ -76,6 +78,8 @@ class Game : private GameState {
   // Takes a window size as Apply does: the window and every later START follow it.
   void set_window_size(int new_width, int new_height);
   void set_opponent(Opponent who) { selection.opponent = who; }
+  // The rounds, clock and computer the next START plays with.
+  void set_match_options(const MatchOptions& options) { match = start_match(options); }
   void choose_fighters(int first, int second);
   void go_to(int screen) { current = screen; }
   // Builds the pairing, the Fight and the Camera from the selection, as START does.
@@ -104,7 +108,7 @@ class Game : private GameState {
   void show_other_pick(int kind) { online_selection_screen_.show_other_pick(kind); }
   // A fight both machines begin from the same state: what the menus left behind (highlight, pointer,
   // keys, cues) is put back as at the start; the size and this player's volumes stay.
-  void start_shared_fight(int first, int second);
+  void start_shared_fight(int first, int second, const MatchOptions& match = {});
   // A session's status and news over whatever the screen draws; the news stays until the player acts on
   // it (a fresh menu key or a click) or the session clears it.
   SessionLines& session_lines() { return session_lines_; }

@@ -50,6 +50,7 @@ void Game::restore(const Snapshot& s) {
   }
   put_back(*objects.mycharacter, f.one);
   put_back(*objects.hischaracter, f.two);
+  objects.hischaracter->strength = match.options.computer;
   objects.health_bars = {f.one.health_image, f.two.health_image};
   static_cast<CameraState&>(*objects.camera) = f.camera;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/input.h"
+#include "fight/match.h"
 #include "igra/menu_input.h"
 #include "igra/screen_states.h"
 #include "sound/audio_settings.h"
@@ -36,6 +37,8 @@ struct GameState {
   bool mute_key_held = false;
   PauseState pause;
   FightScreenState fight_screen;
+  // The match's options, chosen on the selection, and the match under way.
+  MatchState match;
 
   // Menus by keyboard and pad. The keys move a highlight over a screen's entries and act on it as a
   // click on that entry would.
@@ -58,7 +61,7 @@ template <typename Self, typename Visit>
 requires StateOf<Self, GameState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [current, width, height, selection, settings, running, onetime, input, sound_cues, audio, mute_key_held, pause,
-         fight_screen, cursor, keys_before, pointer_x_before, pointer_y_before, replays] = s;
+         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays] = s;
   v("current", current);
   v("width", width);
   v("height", height);
@@ -72,6 +75,8 @@ void for_each_field(Self& s, Visit&& v) {
   v("mute_key_held", mute_key_held);
   v("", pause);
   v("", fight_screen);
+  // A match at its defaults is the plain fight and hashes as one: its fields count once it is in use.
+  if (match.in_use()) v("match", match);
   v("", cursor);
   v("keys_before", keys_before);
   v("pointer_x_before", pointer_x_before);

@@ -6,9 +6,11 @@ namespace brakmor {
 
 namespace {
 
-// The rows the keys move over, in their order. Each row's text is where the keys' arrow points; its
-// arrows (or START's button) are what the mouse works.
-enum class Row { FirstFighter, SecondFighter, OpponentType, Start };
+// The rows the keys move over. Up/Down walk the first four, as they always have; the match's options
+// are a group of their own below them, which Options (Tab, a pad's Y) moves the keys into and back out
+// of, so that a player who never asks for them walks the selection as before. Each row's text is where
+// the keys' arrow points; its arrows (or START's button, or an option's words) are what the mouse works.
+enum class Row { FirstFighter, SecondFighter, OpponentType, Start, Rounds, Clock, Computer };
 struct SelectionRow {
   const char* name;
   Row row;
@@ -18,8 +20,14 @@ constexpr SelectionRow kRows[] = {
     {"opponent", Row::SecondFighter},
     {"opponent type", Row::OpponentType},
     {"START", Row::Start},
+    {"rounds", Row::Rounds},
+    {"clock", Row::Clock},
+    {"computer", Row::Computer},
 };
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
+constexpr int kStartRow = 3;
+constexpr int kFirstOption = 4;  // the options' group: kFirstOption .. kRowCount - 1
+constexpr int kOptionCount = kRowCount - kFirstOption;
 
 // Steps a roster index by one, wrapping round the roster.
 int stepped(int index, int by, int count) {
@@ -30,6 +38,51 @@ int stepped(int index, int by, int count) {
 }
 
 const char* opponent_words(const SelectionState& s) { return s.is_II() ? " PC player" : "Second player"; }
+
+// The match's options stand in one line below the cells, each centred in its third of the line, which
+// leaves a margin at the left and room for the keys' arrow at the right even in the narrowest window; a
+// click on one, or Left / Right / Return on its row, steps it to its next (or previous) value.
+constexpr TextStyle kOptionStyle{24, 255, 255, 255};
+constexpr int kOptionsAbove = 145;  // the line's top, this far above the window's bottom
+constexpr int kOptionHeight = 30;
+constexpr int kOptionsLeft = 20, kOptionsRightRoom = 70;
+
+bool is_option(Row row) { return row == Row::Rounds || row == Row::Clock || row == Row::Computer; }
+int option_centre(Row row, int width) {
+  const int third = row == Row::Rounds ? 0 : row == Row::Clock ? 1 : 2;
+  return kOptionsLeft + (width - kOptionsLeft - kOptionsRightRoom) * (2 * third + 1) / 6;
+}
+// Half an option's slot: a click anywhere in the slot, on the option's line, steps it.
+int option_half_width(int width) { return (width - kOptionsLeft - kOptionsRightRoom) / 6; }
+int options_top(int height) { return height - kOptionsAbove; }
+
+std::string option_words(Row row, const MatchOptions& o) {
+  switch (row) {
+    case Row::Rounds:
+      return o.rounds == 1 ? "Rounds: 1" : "Rounds: best of " + std::to_string(o.rounds);
+    case Row::Clock:
+      return o.clock_seconds == 0 ? "Clock: off" : "Clock: " + std::to_string(o.clock_seconds) + " s";
+    case Row::Computer:
+      return std::string("Computer: ") + strength_name(o.computer);
+    default:
+      return "";
+  }
+}
+
+// The value after (by +1) or before (by -1) `now` among `choices`, round the ends.
+template <typename T, std::size_t N>
+T stepped_choice(const std::array<T, N>& choices, T now, int by) {
+  std::size_t at = 0;
+  while (at < N && choices[at] != now) ++at;
+  if (at == N) return choices[0];
+  return choices[(at + N + static_cast<std::size_t>(by + static_cast<int>(N))) % N];
+}
+
+void step_option(Row row, MatchOptions& o, int by) {
+  if (row == Row::Rounds) o.rounds = stepped_choice(kRoundChoices, o.rounds, by);
+  if (row == Row::Clock) o.clock_seconds = stepped_choice(kClockChoices, o.clock_seconds, by);
+  if (row == Row::Computer) o.computer = stepped_choice(kStrengthChoices, o.computer, by);
+}
 
 void character_cell(GameState& game, const ScreenKit& kit, const Galleries& galleries, int chousen_character, int x,
                     bool have_it_choise) {
@@ -61,7 +114,11 @@ void draw_selection_cells(GameState& game, const ScreenKit& kit, const Galleries
   character_cell(game, kit, galleries, s.chousen_character_second, right_cell(game.width), with_switch);
 }
 
-std::vector<std::string> SelectionScreen::entry_names() { return names_of(kRows); }
+std::vector<std::string> SelectionScreen::entry_names() {
+  std::vector<std::string> names = names_of(kRows);
+  names.resize(kFirstOption);
+  return names;
+}
 
 std::string SelectionScreen::highlighted_entry() const {
   return highlighted_name(game_.cursor, kCharacterSelection, kRows);
@@ -82,7 +139,19 @@ bool SelectionScreen::update(const MenuInput& in) {
   const int width = game_.width, height = game_.height;
   // The highlight is this screen's own before any input acts.
   cursor.enter(kCharacterSelection);
-  cursor.step(cursor.highlight, kRowCount, in);
+  const bool in_options = cursor.highlight >= kFirstOption;
+  if (in.fresh(Key::Options)) {
+    // Into the options at their first row; back out at START, the way on from them.
+    cursor.highlight = in_options ? kStartRow : kFirstOption;
+    cursor.keys_place_arrow = true;
+  }
+  if (cursor.highlight >= kFirstOption) {
+    int option = cursor.highlight - kFirstOption;
+    cursor.step(option, kOptionCount, in);
+    cursor.highlight = kFirstOption + option;
+  } else {
+    cursor.step(cursor.highlight, kFirstOption, in);
+  }
   const bool left = in.fresh(Key::Left), right = in.fresh(Key::Right);
   const bool choose = in.choose();
   if (left || right || choose) cursor.keys_place_arrow = true;
@@ -119,6 +188,24 @@ bool SelectionScreen::update(const MenuInput& in) {
         if (highlighted && (left || right || choose)) toggle_opponent();
         break;
       }
+      case Row::Rounds:
+      case Row::Clock:
+      case Row::Computer: {
+        const Row row = kRows[r].row;
+        const int centre = option_centre(row, width), top = options_top(height);
+        int by = 0;
+        const int half = option_half_width(width);
+        if (in.clicked_guarded(centre - half, centre + half, top, top + kOptionHeight)) by = +1;
+        if (highlighted && (right || choose)) by = +1;
+        if (highlighted && left) by = -1;
+        if (by != 0) {
+          MatchOptions options = game_.match.options;
+          step_option(row, options, by);
+          game_.match = start_match(options);
+          game_.sound_cues.start("menu_click");
+        }
+        break;
+      }
       case Row::Start:
         start = in.held_on(width / 2 - 100, width / 2 + 100, height - 100, height - 50) || (highlighted && choose);
         break;
@@ -133,6 +220,14 @@ void SelectionScreen::draw_start_and_arrow() const {
   const SelectionState& s = game_.selection;
   kit_.screen.draw(kit_.words("START!"), width / 2 - 100, height - 100);
   kit_.draw_controls_hint(height, 255);
+  // How the keys reach the options, at the right of the hint's band.
+  const Picture& options_hint = kit_.text.render(kit_.controls[Key::Options] + " or pad Y: match options", kHintStyle);
+  kit_.screen.draw(options_hint, width - options_hint.width() - 20, height - 48);
+  for (const SelectionRow& r : kRows) {
+    if (!is_option(r.row)) continue;
+    const Picture& words = kit_.text.render(option_words(r.row, game_.match.options), kOptionStyle);
+    kit_.screen.draw(words, option_centre(r.row, width) - words.width() / 2, options_top(height));
+  }
   if (!game_.cursor.keys_place_arrow) return;
   const Picture* words = nullptr;
   int x = 0, y = 0;
@@ -150,6 +245,15 @@ void SelectionScreen::draw_start_and_arrow() const {
       x = right_cell(width) + (s.is_II() ? 60 : 75);
       y = 175;
       break;
+    case Row::Rounds:
+    case Row::Clock:
+    case Row::Computer: {
+      const Row row = kRows[game_.cursor.highlight].row;
+      words = &kit_.text.render(option_words(row, game_.match.options), kOptionStyle);
+      x = option_centre(row, width) - words->width() / 2;
+      y = options_top(height) - 10;
+      break;
+    }
     case Row::Start:
       words = &kit_.words("START!");
       x = width / 2 - 100;

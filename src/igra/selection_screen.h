@@ -20,7 +20,7 @@ class SelectionScreen {
   std::optional<int> choising_of_character(const Picture& bg);
   // The entry the keys point at, by name; empty while the mouse places the arrow.
   std::string highlighted_entry() const;
-  // The entries by name, in the order Down steps through them.
+  // The entries by name, in the order Down steps through them from the first.
   static std::vector<std::string> entry_names();
 
  private:

@@ -21,6 +21,8 @@ std::uint64_t word(bool v) { return v ? 1 : 0; }
 std::uint64_t word(double v) { return std::bit_cast<std::uint64_t>(v); }
 std::uint64_t word(Opponent v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(Control v) { return static_cast<std::uint64_t>(v); }
+std::uint64_t word(ComputerStrength v) { return static_cast<std::uint64_t>(v); }
+std::uint64_t word(RoundOutcome v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(const std::optional<int>& v) { return v ? word(*v) : ~std::uint64_t{0}; }
 // A name by its characters, which stay the same from build to build where an address would not.
 std::uint64_t word(std::string_view name) {

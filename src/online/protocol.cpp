@@ -1,5 +1,6 @@
 #include "online/protocol.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace brakmor::online {
@@ -102,6 +103,8 @@ void write_body(Writer& out, const Welcome& p) {
   out.u8(p.kinds[0]);
   out.u8(p.kinds[1]);
   out.u8(p.input_delay);
+  out.u8(p.rounds);
+  out.u8(p.clock_seconds);
 }
 void write_body(Writer& out, const Refuse& p) {
   out.u8(static_cast<std::uint8_t>(Kind::Refuse));
@@ -164,11 +167,15 @@ Decoded read_welcome(Reader& in) {
   p.height = in.u16();
   p.kinds = {in.u8(), in.u8()};
   p.input_delay = in.u8();
+  p.rounds = in.u8();
+  p.clock_seconds = in.u8();
   if (p.width < kMinWindowWidth || p.width > kMaxWindowWidth || p.height < kMinWindowHeight ||
       p.height > kMaxWindowHeight)
     return refused("window size out of range");
   if (p.kinds[0] >= kFighterKinds || p.kinds[1] >= kFighterKinds) return refused("fighter kind out of range");
   if (p.input_delay > kMaxInputDelay) return refused("input delay out of range");
+  if (std::ranges::find(kRoundChoices, p.rounds) == kRoundChoices.end()) return refused("rounds out of range");
+  if (std::ranges::find(kClockChoices, p.clock_seconds) == kClockChoices.end()) return refused("clock out of range");
   return {p, {}};
 }
 

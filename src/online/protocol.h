@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "fight/match.h"
 #include "online/fight_input.h"
 #include "roster/roster.h"
 
@@ -17,7 +18,7 @@ namespace brakmor::online {
 // and every range before anything is used, and decodes into fixed-size values: a packet cannot make the
 // game allocate, whatever it says.
 
-inline constexpr std::uint16_t kProtocolVersion = 1;
+inline constexpr std::uint16_t kProtocolVersion = 2;
 inline constexpr std::size_t kMaxPacketBytes = 128;
 inline constexpr std::size_t kMaxVersionLength = 32;
 inline constexpr std::size_t kMaxInputsPerPacket = 32;
@@ -59,6 +60,8 @@ struct Welcome {
   std::uint16_t height = 0;
   std::array<std::uint8_t, 2> kinds{};  // roster index of the host's and the guest's fighter
   std::uint8_t input_delay = 0;         // ticks, 0 .. kMaxInputDelay
+  std::uint8_t rounds = 1;              // the host's match: best of 1, 3 or 5
+  std::uint8_t clock_seconds = 0;       // 0 (no clock), 60 or 99 seconds a round
 };
 
 enum class RefuseReason : std::uint8_t { VersionMismatch = 1, SessionFull = 2 };

@@ -27,9 +27,7 @@ std::uint32_t GameLink::advance(std::uint32_t tick, const TickInputs& inputs, Ti
   TickRecord& record = records_[tick % kKept];
   record.input = game_.state().input;
   record.lines = game_.tick_lines();
-  const Fighter* one = game_.mycharacter();
-  const Fighter* two = game_.hischaracter();
-  record.decided = one && two && (one->health <= 0 || two->health <= 0);
+  record.decided = game_.fight_decided();
   record.note = hooks_.note ? hooks_.note(tick, record.lines) : std::string();
   if (run == TickRun::FirstShown && hooks_.shown) hooks_.shown(tick);
   return shared_checksum(game_.snapshot());

@@ -21,7 +21,7 @@ struct TickRecord {
   Input input;                     // the shared input the rules took
   std::vector<std::string> lines;  // what the rules wrote
   std::string note;                // the caller's own account of the state after the tick (a trace line)
-  bool decided = false;            // a fighter's health reached 0 by the end of the tick
+  bool decided = false;            // a fighter's health reached 0 (the match's last round) by the end of the tick
 };
 
 // The real game as a rollback fight. The game must already be on its fight screen, both fighters built

@@ -33,14 +33,13 @@ MatchSettings match_settings(const OnlinePlaySetup& setup, const Game& game) {
   m.offer.height = static_cast<std::uint16_t>(game.state().height);
   m.offer.kinds = {static_cast<std::uint8_t>(kRosterRak), static_cast<std::uint8_t>(kRosterGlaid)};
   m.offer.input_delay = kInputDelay;
+  // The host's rounds and clock rule the match; there is no computer online.
+  m.offer.rounds = static_cast<std::uint8_t>(game.state().match.options.rounds);
+  m.offer.clock_seconds = static_cast<std::uint8_t>(game.state().match.options.clock_seconds);
   return m;
 }
 
-bool decided_on_screen(const Game& game) {
-  const Fighter* one = game.mycharacter();
-  const Fighter* two = game.hischaracter();
-  return one && two && (one->health <= 0 || two->health <= 0);
-}
+bool decided_on_screen(const Game& game) { return game.fight_decided(); }
 
 }  // namespace
 
@@ -186,9 +185,10 @@ void OnlinePlay::begin_fight(std::int64_t now_ms) {
   auto next = std::make_unique<Fight>(game_, setup_.output);
   // Both machines roll the same dice from the same state.
   game_.services().random.restore(SeededRandom(match_.agreement().seed).save());
-  game_.start_shared_fight(kinds[0], kinds[1]);
   const Welcome& agreed = match_.agreement();
-  next->played = {agreed.seed, agreed.width, agreed.height, kinds, {}};
+  const MatchOptions match{agreed.rounds, agreed.clock_seconds, ComputerStrength::Normal};
+  game_.start_shared_fight(kinds[0], kinds[1], match);
+  next->played = {agreed.seed, agreed.width, agreed.height, kinds, {}, match};
   match_.begin(next->link, now_ms);
   fight_ = std::move(next);
   fighting_ = true;

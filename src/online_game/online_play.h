@@ -46,6 +46,7 @@ struct PlayedFight {
   int width = 0, height = 0;
   std::array<std::uint8_t, 2> kinds{};
   std::vector<Input> inputs;
+  MatchOptions match;  // the host's rounds and clock
 };
 
 struct OnlinePlaySetup {

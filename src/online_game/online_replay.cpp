@@ -13,6 +13,7 @@ std::string online_replay_text(const PlayedFight& fight) {
   setup.size = std::pair{fight.width, fight.height};
   setup.fight = std::pair{int(fight.kinds[0]), int(fight.kinds[1])};
   setup.second = true;
+  setup.match = fight.match;
   return replay::replay_text(setup, fight.inputs);
 }
 

@@ -51,6 +51,7 @@ void press_pad_keys(Input& input, std::size_t seat, const PadReading& pad, PadMo
   press(input, Key::Right, d.right);
   press(input, Key::Return, pad.held(PadButton::A));
   press(input, Key::Escape, pad.held(PadButton::B) || pad.held(PadButton::Start));
+  press(input, Key::Options, pad.held(PadButton::Y));
 }
 
 }  // namespace brakmor

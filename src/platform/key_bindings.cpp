@@ -13,6 +13,7 @@ KeyBindings::KeyBindings() {
   scancodes_[static_cast<std::size_t>(Key::Return)] = SDL_SCANCODE_RETURN;
   scancodes_[static_cast<std::size_t>(Key::Escape)] = SDL_SCANCODE_ESCAPE;
   scancodes_[static_cast<std::size_t>(Key::Connection)] = SDL_SCANCODE_F3;
+  scancodes_[static_cast<std::size_t>(Key::Options)] = SDL_SCANCODE_TAB;
   for (const BindableKey& b : kBindableKeys) bind(b.key, b.standard);
 }
 

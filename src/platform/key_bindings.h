@@ -28,7 +28,7 @@ inline constexpr BindableKey kBindableKeys[] = {
 };
 
 // Which keyboard key drives each of the game's keys. Keys nobody rebinds (Space, the menus' Down, Return and Escape, M,
-// F3) keep their own.
+// F3, Tab) keep their own.
 class KeyBindings {
  public:
   KeyBindings();

@@ -52,12 +52,37 @@ std::pair<int, int> pairing_named(const std::string& text) {
 
 std::string_view kind_name(int roster_index) { return kRoster[roster_index].name; }
 
+int rounds_word(const std::string& text) {
+  if (const auto rounds = rounds_named(text)) return *rounds;
+  throw SetupError("--rounds must be 1, 3 or 5, not '" + quoted_for_terminal(text) + "'");
+}
+
+int clock_word(const std::string& text) {
+  if (const auto seconds = clock_named(text)) return *seconds;
+  throw SetupError("--clock must be 0 (off), 60 or 99 seconds, not '" + quoted_for_terminal(text) + "'");
+}
+
+ComputerStrength computer_word(const std::string& text) {
+  if (const auto strength = strength_named(text)) return *strength;
+  throw SetupError("--computer must be easy, normal or hard, not '" + quoted_for_terminal(text) + "'");
+}
+
+namespace {
+
+bool is_setup_word(const std::string& word) {
+  return word == "--seed" || word == "--size" || word == "--fight" || word == "--second" || word == "--rounds" ||
+         word == "--clock" || word == "--computer";
+}
+
+}  // namespace
+
 ReplaySetup parse_setup(const std::vector<std::string>& words) {
   // Anything that would write a file or change more than the set-up is refused before a word is read.
   for (const std::string& word : words)
-    if (word.starts_with("--") && word != "--seed" && word != "--size" && word != "--fight" && word != "--second")
-      throw SetupError("a replay may only set --seed, --size, --fight and --second, not '" + quoted_for_terminal(word) +
-                       "'");
+    if (word.starts_with("--") && !is_setup_word(word))
+      throw SetupError(
+          "a replay may only set --seed, --size, --fight, --second, --rounds, --clock and --computer, not '" +
+          quoted_for_terminal(word) + "'");
   ReplaySetup setup;
   std::string stray;
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -74,6 +99,12 @@ ReplaySetup parse_setup(const std::vector<std::string>& words) {
       setup.fight = pairing_named(value());
     } else if (word == "--second") {
       setup.second = true;
+    } else if (word == "--rounds") {
+      setup.match.rounds = rounds_word(value());
+    } else if (word == "--clock") {
+      setup.match.clock_seconds = clock_word(value());
+    } else if (word == "--computer") {
+      setup.match.computer = computer_word(value());
     } else if (word.size() > 1 && word[0] == '-') {
       throw SetupError("unknown option '" + quoted_for_terminal(word) + "'");
     } else if (!stray.empty()) {
@@ -93,6 +124,10 @@ std::string setup_line(const ReplaySetup& setup) {
   out << "--seed " << setup.seed << " --size " << size.first << 'x' << size.second;
   if (setup.fight) out << " --fight " << kind_name(setup.fight->first) << ',' << kind_name(setup.fight->second);
   if (setup.second) out << " --second";
+  const MatchOptions plain;
+  if (setup.match.rounds != plain.rounds) out << " --rounds " << setup.match.rounds;
+  if (setup.match.clock_seconds != plain.clock_seconds) out << " --clock " << setup.match.clock_seconds;
+  if (setup.match.computer != plain.computer) out << " --computer " << strength_name(setup.match.computer);
   return out.str();
 }
 

@@ -5,6 +5,7 @@ namespace brakmor::replay {
 void start_from(Game& game, const ReplaySetup& setup) {
   if (setup.size) game.set_window_size(setup.size->first, setup.size->second);
   if (setup.second) game.set_opponent(Opponent::SecondPlayer);
+  game.set_match_options(setup.match);
   if (setup.fight) {
     game.choose_fighters(setup.fight->first, setup.fight->second);
     game.start_fight();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "fight/match.h"
 #include "platform/key_bindings.h"
 #include "sound/audio_settings.h"
 
@@ -13,6 +14,7 @@ struct Settings {
   AudioSettings audio;
   KeyBindings keys;
   std::string pad_mapping_file;  // empty: no mapping file of the player's own
+  MatchOptions match;            // the rounds, clock and computer last chosen on the selection
 };
 
 }  // namespace brakmor

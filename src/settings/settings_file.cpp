@@ -96,6 +96,32 @@ const std::vector<Entry>& entries() {
          return std::nullopt;
        },
        [](const Settings& s) { return std::string(on_off(s.audio.muted)); }},
+      {"match", "rounds",
+       [](Settings& s, const std::string& v) -> std::optional<std::string> {
+         const auto rounds = rounds_named(v);
+         if (!rounds) return "rounds is 1, 3 or 5";
+         s.match.rounds = *rounds;
+         return std::nullopt;
+       },
+       [](const Settings& s) { return std::to_string(s.match.rounds); }},
+      {"match", "clock",
+       [](Settings& s, const std::string& v) -> std::optional<std::string> {
+         const auto seconds = clock_named(lower(v));
+         if (!seconds) return "clock is off, 60 or 99";
+         s.match.clock_seconds = *seconds;
+         return std::nullopt;
+       },
+       [](const Settings& s) {
+         return s.match.clock_seconds == 0 ? std::string("off") : std::to_string(s.match.clock_seconds);
+       }},
+      {"match", "computer",
+       [](Settings& s, const std::string& v) -> std::optional<std::string> {
+         const auto strength = strength_named(lower(v));
+         if (!strength) return "computer is easy, normal or hard";
+         s.match.computer = *strength;
+         return std::nullopt;
+       },
+       [](const Settings& s) { return std::string(strength_name(s.match.computer)); }},
       {"pads", "mapping_file",
        [](Settings& s, const std::string& v) -> std::optional<std::string> {
          s.pad_mapping_file = v;

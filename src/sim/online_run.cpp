@@ -62,6 +62,8 @@ MatchSettings match_settings(const Options& options) {
   m.offer.height = static_cast<std::uint16_t>(size.second);
   m.offer.kinds = {static_cast<std::uint8_t>(kinds.first), static_cast<std::uint8_t>(kinds.second)};
   m.offer.input_delay = static_cast<std::uint8_t>(net.input_delay);
+  m.offer.rounds = static_cast<std::uint8_t>(options.match.rounds);
+  m.offer.clock_seconds = static_cast<std::uint8_t>(options.match.clock_seconds);
   return m;
 }
 
@@ -72,6 +74,7 @@ replay::ReplaySetup agreed_setup(const Welcome& agreement) {
   setup.size = std::pair{int(agreement.width), int(agreement.height)};
   setup.fight = std::pair{int(agreement.kinds[0]), int(agreement.kinds[1])};
   setup.second = true;
+  setup.match = {agreement.rounds, agreement.clock_seconds, ComputerStrength::Normal};
   return setup;
 }
 
@@ -89,6 +92,7 @@ struct OnlineFight {
     // The hint over the fight's start names this player's own keys, whichever side it is on.
     game.play_online(options.online->hosting ? kHostSide : kGuestSide);
     game.choose_fighters(agreement.kinds[0], agreement.kinds[1]);
+    game.set_match_options({agreement.rounds, agreement.clock_seconds, ComputerStrength::Normal});
     game.start_fight();
     if (!options.audio_file.empty()) mix.emplace(data.in("sounds"));
   }

@@ -87,8 +87,10 @@ void check_online(const Options& o, bool hosting_or_joining, bool seed_given) {
   if (!hosting_or_joining) throw UsageError("the network options need --host PORT or --join ADDR:PORT");
   if (!o.replay.empty() || o.synctest > 0 || o.second || !o.settings_file.empty())
     throw UsageError("an online fight takes no --replay, --synctest, --second or --settings");
-  if (!o.online->hosting && (o.fight || o.size || seed_given))
-    throw UsageError("the host chooses the fight: no --fight, --size or --seed with --join");
+  if (!o.online->hosting && (o.fight || o.size || seed_given || o.match != MatchOptions{}))
+    throw UsageError(
+        "the host chooses the fight: no --fight, --size, --seed, --rounds, --clock or --computer with --join");
+  if (o.match.computer != ComputerStrength::Normal) throw UsageError("an online fight has no computer: no --computer");
 }
 
 }  // namespace
@@ -136,6 +138,12 @@ Options parse_options(const std::vector<std::string>& args) {
       o.fight = setup_word([&] { return replay::pairing_named(value()); });
     } else if (arg == "--second") {
       o.second = true;
+    } else if (arg == "--rounds") {
+      o.match.rounds = setup_word([&] { return replay::rounds_word(value()); });
+    } else if (arg == "--clock") {
+      o.match.clock_seconds = setup_word([&] { return replay::clock_word(value()); });
+    } else if (arg == "--computer") {
+      o.match.computer = setup_word([&] { return replay::computer_word(value()); });
     } else if (arg == "--trace") {
       o.trace_file = value();
     } else if (arg == "--audio") {
@@ -172,13 +180,15 @@ Options parse_options(const std::vector<std::string>& args) {
   }
   check_online(o, hosting_or_joining, seed_given);
   if (!o.replay.empty() && have_script) throw UsageError("a replay or a script, not both");
-  if (!o.replay.empty() && (o.size || o.fight || o.second))
-    throw UsageError("a replay sets the game up itself: no --size, --fight or --second with --replay");
+  if (!o.replay.empty() && (o.size || o.fight || o.second || o.match != MatchOptions{}))
+    throw UsageError(
+        "a replay sets the game up itself: no --size, --fight, --second, --rounds, --clock or --computer with "
+        "--replay");
   return o;
 }
 
 replay::ReplaySetup setup_of(const Options& options) {
-  return {options.seed, options.size, options.fight, options.second};
+  return {options.seed, options.size, options.fight, options.second, options.match};
 }
 
 }  // namespace brakmor::sim

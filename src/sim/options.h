@@ -33,6 +33,7 @@ struct Options {
   std::optional<std::pair<int, int>> size;
   std::optional<std::pair<int, int>> fight;  // roster indices of player one and the opponent
   bool second = false;
+  MatchOptions match;
   std::string trace_file;
   std::string audio_file;
   std::optional<AudioSettings> volumes;  // master, music and effects from --volume
@@ -60,7 +61,8 @@ inline constexpr int kMaxSynctest = 20;
 
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
-    "[--audio FILE.wav] [--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [--synctest K] "
+    "[--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--audio FILE.wav] "
+    "[--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [--synctest K] "
     "[--record FILE] [--replays DIR] [--replay FILE | SCRIPT]\n"
     "       brakmor-sim (--host PORT | --join ADDR:PORT) [--tick-ms N] [--input-delay 0-3] [--net-delay MS] "
     "[--net-jitter MS] [--net-loss PCT] [--net-dup PCT] [--net-seed N] [--trace FILE] [--record FILE] [SCRIPT]";

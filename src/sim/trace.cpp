@@ -82,6 +82,12 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
     if (const auto watched = screen.watched_tick())
       j["watching"] = {{"tick", *watched}, {"speed", screen.speed_name()}, {"paused", r->paused}};
   }
+  // A match's account, once options other than the plain fight's are in use.
+  if (const MatchState& match = s.match; match.in_use()) {
+    j["round"] = match.round;
+    j["wins"] = {match.wins[0], match.wins[1]};
+    j["clock"] = match.clock ? nlohmann::ordered_json(*match.clock) : nlohmann::ordered_json(nullptr);
+  }
   j["checksum"] = checksum_hex(game.checksum());
   return j;
 }

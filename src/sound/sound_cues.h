@@ -20,6 +20,8 @@ class SoundCues {
   // The fight screen: a new fight, then each tick's rules as they reported themselves.
   void new_fight();
   void fight_tick(const FightTickReport& tick);
+  // A match put a fighter down outside the fight's own strikes (its clock ran out): heard as a knockout.
+  void counted_out() { fight_decided_since(false); }
 
   // The main menu: the item under the pointer this tick, or -1.
   void pointer_on_item(int item);

@@ -2,6 +2,7 @@
 // differing field names it. The fields come from the same lists the checksum walks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,6 +31,8 @@ Snapshot fight_under_way() {
   s.fight->two.rules.control = Control::Computer;
   // The Replays screen's part, there only while that screen is shown, here so that its fields count too.
   s.game.replays = ReplaysState{};
+  // A match in use, so that its fields count too.
+  s.game.match = start_match({3, 60, ComputerStrength::Hard});
   return s;
 }
 
@@ -65,6 +68,10 @@ struct Change {
   static void change(std::uint64_t& v) { v ^= 0x10; }
   static void change(Opponent& v) { v = v == Opponent::Computer ? Opponent::SecondPlayer : Opponent::Computer; }
   static void change(Control& v) { v = v == Control::PlayerOne ? Control::SecondPlayer : Control::PlayerOne; }
+  static void change(ComputerStrength& v) {
+    v = v == ComputerStrength::Easy ? ComputerStrength::Hard : ComputerStrength::Easy;
+  }
+  static void change(RoundOutcome& v) { v = v == RoundOutcome::Draw ? RoundOutcome::PlayerOne : RoundOutcome::Draw; }
   static void change(std::optional<int>& v) { v = v ? std::nullopt : std::optional<int>(0); }
   static void change(std::optional<std::string_view>& v) {
     v = v ? std::nullopt : std::optional<std::string_view>("fight");
@@ -98,10 +105,28 @@ TEST(ChecksumFields, NamesAreUniqueAndCoverEveryPart) {
   for_each_rule_field(s, [&](const std::string& name, auto&) { names.push_back(name); });
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
   // One field from each struct's list, under its full name; the screens' own parts stand unprefixed.
-  for (const char* expected : {"current", "chousen_character_second", "turn_for_width_and_height", "waiting_for_pad",
-                               "fight_ticks", "keys_place_arrow", "replays", "replays.confirming_delete",
-                               "input.seat_filled", "sound_cues.hover_seen", "audio.muted", "random.increment", "fight",
-                               "p1.kind", "p1.heart.y", "p2.shot", "p2.frames.njpl", "camera.bg_xright"})
+  for (const char* expected : {"current",
+                               "chousen_character_second",
+                               "turn_for_width_and_height",
+                               "waiting_for_pad",
+                               "fight_ticks",
+                               "keys_place_arrow",
+                               "replays",
+                               "replays.confirming_delete",
+                               "input.seat_filled",
+                               "sound_cues.hover_seen",
+                               "audio.muted",
+                               "random.increment",
+                               "fight",
+                               "p1.kind",
+                               "p1.heart.y",
+                               "p2.shot",
+                               "p2.frames.njpl",
+                               "camera.bg_xright",
+                               "match.options.computer",
+                               "match.wins[1]",
+                               "match.clock",
+                               "match.over"})
     EXPECT_NE(std::ranges::find(names, expected), names.end()) << expected;
 }
 
@@ -124,6 +149,20 @@ TEST(ChecksumFields, ChangingAnyFieldChangesTheChecksumAndIsNamed) {
     EXPECT_EQ(first_difference(base, changed).rfind(c.field + ": ", 0), 0u)
         << c.field << " #" << c.nth << " reported as '" << first_difference(base, changed) << "'";
   }
+}
+
+// The plain fight's options leave the match out of the checksum altogether, so a fight played with them
+// hashes as it did before matches existed; once any option is set, the match counts.
+TEST(ChecksumFields, AMatchCountsOnlyOnceItsOptionsAreInUse) {
+  Snapshot plain = fight_under_way();
+  plain.game.match = MatchState{};
+  std::vector<std::string> names;
+  for_each_rule_field(plain, [&](const std::string& name, auto&) { names.push_back(name); });
+  EXPECT_TRUE(std::ranges::none_of(names, [](const std::string& n) { return n.starts_with("match"); }));
+  Snapshot easy = plain;
+  easy.game.match = start_match({1, 0, ComputerStrength::Easy});
+  EXPECT_NE(checksum(easy), checksum(plain));
+  EXPECT_NE(first_difference(plain, easy), "");
 }
 
 TEST(ChecksumFields, AnUnchangedCopyAgrees) {

@@ -46,7 +46,7 @@ class Player {
     if (left_ == 0) {
       left_ = 2 + static_cast<int>(dice_.below(12));
       stray_ = {};
-      for (bool& k : stray_) k = dice_.below(10) == 0;
+      for (std::size_t k = 0; k < kStrayKeys; ++k) stray_[k] = dice_.below(10) == 0;
       stray_[static_cast<std::size_t>(Key::Space)] = false;
     }
     --left_;
@@ -63,7 +63,7 @@ class Player {
     if (dice_.below(16) == 0) press(Key::T);
     if (dice_.below(16) == 0) press(Key::Up);
     // Now and then a key tapped within the tick, and the mute key pressed and let go.
-    if (dice_.below(12) == 0) in.key_pressed[dice_.below(kKeyCount)] = true;
+    if (dice_.below(12) == 0) in.key_pressed[dice_.below(kStrayKeys)] = true;
     // Rarely the window loses the focus, or a pad comes out of its seat and goes back in: each pauses.
     if (dice_.below(300) == 0) in.focus_lost = true;
     if (dice_.below(400) == 0) in.seat_emptied[dice_.below(kSeatCount)] = true;
@@ -76,13 +76,16 @@ class Player {
   long tick_ = 0;
   int left_ = 0;
   std::array<bool, kKeyCount> stray_{};
+  // The stray keys are those a fight or its pause reads: every key before the selection's Options.
+  static constexpr std::size_t kStrayKeys = static_cast<std::size_t>(Key::Options);
 };
 
 class SyncTestRun : public test::SpritesSuite {
  protected:
-  void start(int first, int second, Opponent opponent) {
+  void start(int first, int second, Opponent opponent, const MatchOptions& match = {}) {
     game = std::make_unique<Game>(*galleries_, GameServices{frontend, random, output});
     game->set_opponent(opponent);
+    game->set_match_options(match);
     game->choose_fighters(first, second);
     game->start_fight();
   }
@@ -98,12 +101,14 @@ class SyncTestRun : public test::SpritesSuite {
       frontend.canvas.fills.clear();
       game->tick();
       if (game->state().current == kMainMenu) reached_menu = true;
+      if (game->state().match.round > 1) next_round = true;
       if (auto m = sync.after_tick()) return m;
     }
     return std::nullopt;
   }
 
   bool reached_menu = false;  // a fight was decided and left with Space
+  bool next_round = false;    // a match went past its first round
   test::RecordingFrontend frontend;
   SeededRandom random{11};
   DiscardedOutput output;
@@ -181,6 +186,39 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == '.') c = '_';
       return name;
     });
+
+// Matches of several rounds with a clock: the pause between rounds, the fighters put back and the clock
+// re-run alike, against the computer at each strength and between two players.
+TEST_F(SyncTestRun, MatchesWithRoundsAndAClockRerunAlike) {
+  struct Case {
+    Opponent opponent;
+    MatchOptions match;
+  };
+  const Case cases[] = {
+      {Opponent::Computer, {3, 60, ComputerStrength::Hard}},
+      {Opponent::Computer, {5, 60, ComputerStrength::Easy}},
+      {Opponent::SecondPlayer, {3, 60, ComputerStrength::Normal}},
+  };
+  for (const Case& c : cases) {
+    for (int depth : {1, 7}) {
+      SCOPED_TRACE(std::to_string(c.match.rounds) + " rounds, depth " + std::to_string(depth));
+      start(kRosterRumble, kRosterGlaid, c.opponent, c.match);
+      reached_menu = next_round = false;
+      const auto mismatch = play(10000, depth);
+      ASSERT_FALSE(mismatch) << describe(*mismatch, depth);
+      EXPECT_TRUE(next_round) << "no match went past its first round";
+      EXPECT_TRUE(reached_menu) << "no match was decided";
+    }
+  }
+}
+
+// A restore that kept the present clock plays a match forward differently: the match is rule state.
+TEST_F(SyncTestRun, AMatchLeftOutOfTheSnapshotIsCaught) {
+  start(kRosterRak, kRosterGlaid, Opponent::Computer, {3, 60, ComputerStrength::Normal});
+  const auto mismatch = play(2500, 2, [](Snapshot& s, const Game& g) { s.game.match.clock = g.state().match.clock; });
+  ASSERT_TRUE(mismatch) << "the synctest never stopped";
+  EXPECT_EQ(mismatch->field.rfind("match.clock:", 0), 0u) << mismatch->field;
+}
 
 TEST_F(SyncTestRun, TheCheckLeavesTheRunAsItWas) {
   start(kRosterGlaid, kRosterRumble, Opponent::Computer);

@@ -909,6 +909,37 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
   EXPECT_EQ(takeoffs(replay_trace(replay)), presses) << recorded;
 }
 
+// The match's options by the real keyboard: Return begins, Tab takes the selection's arrow to the
+// options, Right makes the match a best of 3 (its words change), and Tab takes the arrow back out to
+// START. Each key is pressed only once the screen it is meant for is seen, as in the test below.
+TEST(Window, TabLeadsTheKeysToTheMatchOptionsAndBack) {
+  const std::vector<std::string> pressed = {"Return", "Tab", "Right", "Tab"};
+  std::string by_keys = "1 " + at(kRestX, kRestY) + "\n";
+  std::vector<std::future<std::vector<Frame>>> after_key;
+  for (std::size_t k = 0; k < pressed.size(); ++k) {
+    by_keys += "1 " + pressed[k] + "\n";
+    const long ticks_so_far = 2 + 2 * static_cast<long>(k);
+    std::vector<long> ticks;
+    for (long t = ticks_so_far + 1; t <= ticks_so_far + 15; ++t) ticks.push_back(t);
+    after_key.push_back(std::async(std::launch::async, runner_frames, by_keys + "15\n", ticks));
+    by_keys += "1\n";
+  }
+  const ExpectedFrames expected({Screen::MainMenu});
+  GameSession game;
+  const Window w = game.window();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  ASSERT_EQ(focus_on(game.x(), w), w);
+  for (std::size_t k = 0; k < pressed.size(); ++k) {
+    game.keyboard().tap(pressed[k], std::chrono::milliseconds(150));
+    const Sighting seen = game.wait_to_show(after_key[k].get(), 0, kScreenWait);
+    ASSERT_TRUE(seen.shown) << pressed[k] << " (key " << k + 1 << ") never showed its screen; fewest differing pixels "
+                            << seen.fewest_differing << "; " << seen.note;
+  }
+  request_close(game.x(), w);
+  expect_clean_end(game);
+}
+
 // The menus by the real keyboard alone, the pointer resting over no control: Return begins, Down twice
 // reaches the opponent switch and Return makes it a second player (whose fight the runner can draw),
 // Down and Return start Rak against Glaid; Escape pauses the fight, Up (round to the last entry) and

@@ -25,6 +25,8 @@ Welcome a_welcome() {
   w.height = 800;
   w.kinds = {1, 2};
   w.input_delay = 2;
+  w.rounds = 3;
+  w.clock_seconds = 99;
   return w;
 }
 
@@ -76,6 +78,8 @@ TEST(Protocol, EveryKindOfPacketDecodesToWhatWasEncoded) {
   EXPECT_EQ(w.height, 800);
   EXPECT_EQ(w.kinds[1], 2);
   EXPECT_EQ(w.input_delay, 2);
+  EXPECT_EQ(w.rounds, 3);
+  EXPECT_EQ(w.clock_seconds, 99);
 }
 
 // Sets byte `at` of an encoded packet.
@@ -99,7 +103,8 @@ Bytes grown(const Packet& packet) {
 
 TEST(Protocol, BrokenPacketsAreRefusedWithTheirReason) {
   // Byte offsets: kind 0; Hello protocol 1-2, text length 3; Welcome text at 3, then seed, width, height,
-  // kinds, delay; Inputs fight 1, first tick 2-5, count 6, received 7-10, frame 11-14, advantage 15, keys 16..
+  // kinds, delay, rounds, clock; Inputs fight 1, first tick 2-5, count 6, received 7-10, frame 11-14, advantage 15,
+  // keys 16..
   const Packet hello = Hello{kProtocolVersion, VersionText("1.0")};
   const Packet welcome = a_welcome();
   const std::size_t after_text = 3 + 1 + 5;  // Welcome's fields after the version text start here
@@ -130,6 +135,9 @@ TEST(Protocol, BrokenPacketsAreRefusedWithTheirReason) {
       {"host kind past the roster", patched(welcome, after_text + 8, kFighterKinds), "fighter kind out of range"},
       {"guest kind past the roster", patched(welcome, after_text + 9, 0xff), "fighter kind out of range"},
       {"input delay too long", patched(welcome, after_text + 10, kMaxInputDelay + 1), "input delay out of range"},
+      {"best of 2", patched(welcome, after_text + 11, 2), "rounds out of range"},
+      {"no rounds", patched(welcome, after_text + 11, 0), "rounds out of range"},
+      {"a 61 s clock", patched(welcome, after_text + 12, 61), "clock out of range"},
       {"refusal for no reason", patched(Refuse{}, 1, 0), "refusal reason unknown"},
       {"no inputs", patched(inputs, 6, 0), "input count out of range"},
       {"more inputs than a packet holds", patched(inputs, 6, kMaxInputsPerPacket + 1), "input count out of range"},

@@ -190,6 +190,40 @@ INSTANTIATE_TEST_SUITE_P(
                              {"--net-delay", "150", "--net-jitter", "40", "--net-loss", "15", "--net-dup", "10"}}),
     [](const testing::TestParamInfo<FightRow>& info) { return std::string(info.param.name); });
 
+// A match online: the host's rounds and clock rule both sides, the pauses between rounds and the fighters
+// put back run alike, and the session ends once the match is won. Each player walks in and strikes, over
+// and over, so that every round comes to a knockout.
+TEST(OnlineRunnerMatch, TheHostsRoundsAndClockRuleBothSidesToTheSameMatch) {
+  TempFolder dir;
+  std::string host_text, guest_text;
+  for (int k = 0; k < 12; ++k) {
+    host_text += std::to_string(kStandardApproach) + " H\n150 X\n";
+    guest_text += std::to_string(kStandardApproach) + " F\n150 X\n";
+  }
+  std::vector<std::string> host_args = writing(dir.path(), "host");
+  host_args.insert(host_args.end(), {"--rounds", "3", "--clock", "60", "--net-delay", "40", "--net-loss", "5",
+                                     write_file(dir.path() / "host.script", host_text).string()});
+  std::vector<std::string> guest_args = writing(dir.path(), "guest");
+  guest_args.insert(guest_args.end(), {"--net-delay", "40", "--net-loss", "5",
+                                       write_file(dir.path() / "guest.script", guest_text).string()});
+  Hosting host = start_host(dir, host_args);
+  ASSERT_FALSE(host.port.empty());
+  auto guest = start_guest(dir, host.port, guest_args);
+  const auto host_end = host.process->wait(90s);
+  const auto guest_end = guest->wait(90s);
+  ASSERT_EQ(host_end.status, 0) << host_end.describe();
+  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
+  expect_one_fight(dir.path());
+  const std::string replay = read_file(dir.path() / "host.replay");
+  EXPECT_NE(replay.substr(0, replay.find('\n', 20)).find("--rounds 3 --clock 60"), std::string::npos)
+      << replay.substr(0, 80);
+  // The match was won: its last traced tick shows two rounds to one side, after a round 2 at least.
+  const std::string trace = read_file(dir.path() / "guest.trace");
+  EXPECT_NE(trace.find("\"round\":2"), std::string::npos);
+  const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
+  EXPECT_TRUE(last.find("\"wins\":[2,") != std::string::npos || last.find(",2],") != std::string::npos) << last;
+}
+
 TEST(OnlineRunnerFaults, AKilledPeerEndsTheOtherSideWithConnectionLostWithinFourSeconds) {
   TempFolder dir;
   const fs::path idle = write_file(dir.path() / "idle.script", kIdleScript);

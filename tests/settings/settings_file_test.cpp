@@ -70,7 +70,7 @@ TEST_F(SettingsFile, TakesWhatIsGoodAndSaysWhatIsNot) {
        "[display]\nfullscreen = on\n[sound]\nmaster = 80\nmusic = 0\neffects = 100\nmuted = yes\n"
        "[player1]\nleft = A\nright = d\njump = W\nattack = Left Ctrl\n"
        "[player2]\nleft = Keypad 4\nright = Keypad 6\njump = Keypad 8\nattack = Return\n"
-       "[pads]\nmapping_file = /home/p/my pads.txt\n",
+       "[match]\nrounds = 5\nclock = 99\ncomputer = Hard\n[pads]\nmapping_file = /home/p/my pads.txt\n",
        [](Settings& s) {
          s.fullscreen = true;
          s.audio = {80, 0, 100, true};
@@ -83,8 +83,16 @@ TEST_F(SettingsFile, TakesWhatIsGoodAndSaysWhatIsNot) {
          s.keys.bind(Key::Up, SDL_SCANCODE_KP_8);
          s.keys.bind(Key::K, SDL_SCANCODE_RETURN);
          s.pad_mapping_file = "/home/p/my pads.txt";
+         s.match = {5, 99, ComputerStrength::Hard};
        },
        ""},
+      {"a match's options, the clock off by its word", "[match]\nrounds = 3\nclock = OFF\n",
+       [](Settings& s) { s.match.rounds = 3; }, ""},
+      {"bad match options", "[match]\nrounds = 2\nclock = 30\ncomputer = brutal\nround = 3\n", [](Settings&) {},
+       "FILE:2: '2' for rounds: rounds is 1, 3 or 5; it stays 1\n"
+       "FILE:3: '30' for clock: clock is off, 60 or 99; it stays off\n"
+       "FILE:4: 'brutal' for computer: computer is easy, normal or hard; it stays normal\n"
+       "FILE:5: unknown setting '[match] round'; the line is skipped\n"},
       {"empty", "", [](Settings&) {}, ""},
       {"comments, blanks, spaces and Windows line ends",
        "# mine\r\n\r\n; also a comment\r\n  [ display ]  \r\n\tfullscreen=ON\r\n",
@@ -221,6 +229,7 @@ TEST_F(SettingsFile, KeptValuesSurviveARestart) {
     s.keys.bind(Key::X, SDL_SCANCODE_LSHIFT);
     s.keys.bind(Key::Up, SDL_SCANCODE_KP_8);
     s.pad_mapping_file = "/somewhere/pads.txt";
+    s.match = {3, 60, ComputerStrength::Easy};
   });
   {
     std::ostringstream said;

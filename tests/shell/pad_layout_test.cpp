@@ -32,6 +32,8 @@ const Case kCases[] = {
     {"DpadInTheMenus", PadMode::Menu, 0, {PadButton::Up, PadButton::Left}, 0, 0, {Key::Up, Key::Left}},
     {"AChoosesBGoesBack", PadMode::Menu, 1, {PadButton::A, PadButton::B}, 0, 0, {Key::Return, Key::Escape}},
     {"StartGoesBackInTheMenus", PadMode::Menu, 0, {PadButton::Start}, 0, 0, {Key::Escape}},
+    {"YLeadsToTheMatchOptions", PadMode::Menu, 1, {PadButton::Y}, 0, 0, {Key::Options}},
+    {"XAndBackDoNothingInTheMenus", PadMode::Menu, 0, {PadButton::X, PadButton::Back}, 0, 0, {}},
 };
 
 class PadLayout : public ::testing::TestWithParam<Case> {};

@@ -79,6 +79,20 @@ TEST_F(PadRun, APadPluggedDuringTheMenuDrivesTheMenusToAFight) {
   EXPECT_EQ(pad.back()["p2"]["name"], "Rumble");  // the opponent's kind changed by d-pad left
 }
 
+// A pad's Y on the selection does what Tab does: the keys go to the match's options, where the d-pad
+// walks and steps them, and back out to START.
+TEST_F(PadRun, YOnTheSelectionLeadsToTheMatchOptionsAsTabDoes) {
+  const Trace pad = run("", "1 plug1\n1 p1:a\n2\n1 p1:y\n1\n1 p1:right\n1\n1 p1:down\n1\n1 p1:y\n1\n1 p1:a\n3\n");
+  const Trace key = run("", "1\n1 Return\n2\n1 Tab\n1\n1 Right\n1\n1 Down\n1\n1 Tab\n1\n1 Return\n3\n");
+  EXPECT_EQ(pad, key);
+  ASSERT_EQ(pad.size(), 16u);
+  EXPECT_EQ(pad[4]["highlight"], "rounds");
+  EXPECT_EQ(pad[8]["highlight"], "clock");
+  EXPECT_EQ(pad[10]["highlight"], "START");
+  EXPECT_EQ(pad.back()["current"], 1);
+  EXPECT_EQ(pad.back()["wins"], nlohmann::json::array({0, 0}));  // a best of 3 under way
+}
+
 // Seats: pad 1 unplugged from player one's seat, pad 2 keeps the second; pad 1 back takes the free seat.
 TEST_F(PadRun, UnpluggedMidFightReleasesThePlayerAndPausesUntilItIsBack) {
   const Trace t =

@@ -41,6 +41,15 @@ std::vector<Session> sessions() {
       for (const char* second : {"", " --second"}) args.push_back(std::string("--seed 7 --fight ") + p + second);
   for (const std::string& a : args)
     all.push_back({a.c_str(), a.c_str(), "10 H\n30 F X\n12 T X\n40 H Left\n60 X K\n5 T Up\n70 X\n100 X H Right\n"});
+  // Matches: their options travel in the header, and the rounds, the pauses between them and the clock
+  // play back alike.
+  static std::string rounds_script;
+  if (rounds_script.empty())
+    for (int k = 0; k < 60; ++k) rounds_script += "10 H\n30 X\n";
+  all.push_back({"BestOfThreeOnTheClockAgainstTheHardComputer",
+                 "--seed 8 --fight Rumble,Glaid --rounds 3 --clock 60 --computer hard", rounds_script.c_str()});
+  all.push_back({"BestOfFiveBetweenTwoPlayers", "--seed 2 --fight Rak,Rumble --second --rounds 5",
+                 "20 H\n400 X Left\n300 X K\n400 H X\n400 K Left\n"});
   return all;
 }
 
@@ -58,6 +67,11 @@ TEST_P(ReplayRoundTrip, PlaysBackByteForByte) {
     EXPECT_NE(replay.find(" +"), std::string::npos) << replay;
   }
   EXPECT_EQ(replay.find("key:"), std::string::npos) << replay;
+  for (const char* option : {"--rounds", "--clock", "--computer"}) {
+    if (std::string_view(s.args).find(option) != std::string_view::npos) {
+      EXPECT_NE(replay.substr(0, replay.find('\n', 20)).find(option), std::string::npos) << replay.substr(0, 100);
+    }
+  }
 
   const Result played = run_sim(dir, "--replay run.replay --trace second.jsonl", "");
   ASSERT_EQ(played.status, 0) << played.err;
@@ -107,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"UnknownFighter", "#! brakmor replay 1\n#! --seed 1 --fight Rak,Zorg\n1 H\n",
                   "bad.replay:2: unknown fighter 'Zorg' (Rumble, Rak or Glaid)"},
         BadReplay{"WritesNothing", "#! brakmor replay 1\n#! --seed 1 --trace written.txt\n1 H\n",
-                  "bad.replay:2: a replay may only set --seed, --size, --fight and --second, not '--trace'"},
+                  "bad.replay:2: a replay may only set --seed, --size, --fight, --second, --rounds, --clock and "
+                  "--computer, not '--trace'"},
+        BadReplay{"BadRounds", "#! brakmor replay 1\n#! --seed 1 --rounds 4\n1 H\n",
+                  "bad.replay:2: --rounds must be 1, 3 or 5, not '4'"},
+        BadReplay{"BadComputer", "#! brakmor replay 1\n#! --seed 1 --computer \x1b[31m\n1 H\n",
+                  "bad.replay:2: --computer must be easy, normal or hard, not '\\x1b[31m'"},
         BadReplay{"BadDirective", "#! brakmor replay 1\n#! --seed 1\n3 H\n2 Jump\n",
                   "bad.replay:4: unknown word 'Jump'"}),
     [](const auto& info) { return std::string(info.param.name); });

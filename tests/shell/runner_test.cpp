@@ -44,6 +44,60 @@ TEST_F(RunnerTest, WalksTheMenusAndTracesEveryTick) {
   EXPECT_TRUE(fs::file_size(dir / "menu.png") > 1000);
 }
 
+// A match's account is traced once its options are in use: the round, each side's won rounds and the
+// ticks left on the clock (null without one). The plain fight's trace has none of them.
+TEST_F(RunnerTest, TheTraceCarriesAMatchOnlyWhenItsOptionsAreInUse) {
+  struct Case {
+    const char* options;
+    bool traced;
+    nlohmann::json clock_after_30;
+  };
+  const Case cases[] = {
+      {"", false, nullptr},
+      {"--rounds 3 --clock 60", true, 60 * 20 - 30},
+      {"--clock 99", true, 99 * 20 - 30},
+      {"--computer easy", true, nullptr},
+      {"--rounds 5 --computer normal --clock 0", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Result r = run_sim(dir, std::string("--fight Rak,Glaid --trace trace.jsonl ") + c.options, "30 H\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto t = trace();
+    ASSERT_EQ(t.size(), 30u);
+    for (const auto& line : t) {
+      EXPECT_EQ(line.contains("round"), c.traced);
+      EXPECT_EQ(line.contains("wins"), c.traced);
+      EXPECT_EQ(line.contains("clock"), c.traced);
+    }
+    if (!c.traced) continue;
+    EXPECT_EQ(t.back()["round"], 1);
+    EXPECT_EQ(t.back()["wins"], nlohmann::json::array({0, 0}));
+    EXPECT_EQ(t.back()["clock"], c.clock_after_30);
+  }
+}
+
+// The match's options are words the runner checks, as it checks the rest of its command line.
+TEST_F(RunnerTest, BadMatchOptionsAreRefused) {
+  const struct {
+    const char* options;
+    const char* said;
+  } cases[] = {
+      {"--rounds 2", "brakmor-sim: --rounds must be 1, 3 or 5, not '2'\n"},
+      {"--clock 45", "brakmor-sim: --clock must be 0 (off), 60 or 99 seconds, not '45'\n"},
+      {"--computer brutal", "brakmor-sim: --computer must be easy, normal or hard, not 'brutal'\n"},
+      {"--join 127.0.0.1:9 --rounds 3",
+       "brakmor-sim: the host chooses the fight: no --fight, --size, --seed, --rounds, --clock or --computer with "
+       "--join\n"},
+      {"--host 0 --computer hard", "brakmor-sim: an online fight has no computer: no --computer\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = run_sim(dir, c.options, "1\n");
+    EXPECT_EQ(r.status, 2) << c.options;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.said) << c.options;
+  }
+}
+
 TEST_F(RunnerTest, AShotPastTheEndOfTheRunIsReported) {
   const Result r = run_sim(dir, "--shot 2:early.png --shot 9:late.png", "3\n");
   EXPECT_EQ(r.status, 0);

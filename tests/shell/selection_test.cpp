@@ -39,6 +39,100 @@ TEST_F(SelectionTest, FirstVisitShowsRakAgainstTheComputersGlaid) {
   EXPECT_EQ(places_of(galleries_->glaid.frames[1]), (std::vector<std::pair<int, int>>{{700, 100}}));
 }
 
+// The match's options' words, as the selection draws them.
+constexpr TextStyle kOptionWords{24, 255, 255, 255};
+
+// The match's options stand below the cells, each centred in its third of the line; a click steps one
+// on, and Left / Right on its row (reached with Tab) step it back and on, each round its values.
+TEST_F(SelectionTest, TheMatchOptionsStepByMouseAndByKeys) {
+  tick_at(0, 0);
+  EXPECT_EQ(places_of(game->text().render("Rounds: 1", kOptionWords)).size(), 1u);
+  EXPECT_EQ(places_of(game->text().render("Clock: off", kOptionWords)).size(), 1u);
+  EXPECT_EQ(places_of(game->text().render("Computer: normal", kOptionWords)).size(), 1u);
+  const MatchOptions& o = game->state().match.options;
+  for (int rounds : {3, 5, 1, 3}) {
+    click(200, 670);
+    EXPECT_EQ(o.rounds, rounds);
+  }
+  for (int seconds : {60, 99, 0, 60}) {
+    click(600, 670);
+    EXPECT_EQ(o.clock_seconds, seconds);
+  }
+  for (ComputerStrength c : {ComputerStrength::Hard, ComputerStrength::Easy}) {
+    click(1000, 670);
+    EXPECT_EQ(o.computer, c);
+  }
+  tick_at(0, 0);
+  EXPECT_EQ(places_of(game->text().render("Rounds: best of 3", kOptionWords)).size(), 1u);
+  EXPECT_EQ(places_of(game->text().render("Clock: 60 s", kOptionWords)).size(), 1u);
+  EXPECT_EQ(places_of(game->text().render("Computer: easy", kOptionWords)).size(), 1u);
+  click(200, 720);  // below the line: nothing
+  EXPECT_EQ(o.rounds, 3);
+
+  auto press = [&](Key k) {
+    Input in;
+    in.keys[static_cast<std::size_t>(k)] = true;
+    tick(in);
+    tick({});
+  };
+  // Up/Down walk the four rows they always walked, never into the options.
+  for (const char* row : {"opponent", "opponent type", "START", "player one"}) {
+    press(Key::Down);
+    EXPECT_EQ(game->highlighted_entry(), row);
+  }
+  press(Key::Up);
+  EXPECT_EQ(game->highlighted_entry(), "START");
+  // Options leads into them at their first row; there Up/Down walk the options only.
+  press(Key::Options);
+  EXPECT_EQ(game->highlighted_entry(), "rounds");
+  press(Key::Right);
+  EXPECT_EQ(o.rounds, 5);
+  press(Key::Left);
+  press(Key::Left);
+  EXPECT_EQ(o.rounds, 1);
+  press(Key::Down);
+  EXPECT_EQ(game->highlighted_entry(), "clock");
+  press(Key::Return);
+  EXPECT_EQ(o.clock_seconds, 99);
+  press(Key::Down);
+  EXPECT_EQ(game->highlighted_entry(), "computer");
+  press(Key::Left);
+  EXPECT_EQ(o.computer, ComputerStrength::Hard);
+  press(Key::Down);
+  EXPECT_EQ(game->highlighted_entry(), "rounds");
+  press(Key::Up);
+  EXPECT_EQ(game->highlighted_entry(), "computer");
+  // Options again leads back out, to START.
+  press(Key::Options);
+  EXPECT_EQ(game->highlighted_entry(), "START");
+  // START plays the match chosen: its first round, the clock full as it began (one tick fought since).
+  press(Key::Return);
+  ASSERT_EQ(game->state().current, kFightScreen);
+  EXPECT_EQ(game->state().match.round, 1);
+  EXPECT_EQ(game->state().match.clock, 99 * 20 - 1);
+  EXPECT_EQ(game->hischaracter()->strength, ComputerStrength::Hard);
+}
+
+// Each option's slot ends where the next begins, on a line from x 20 to 1130 in this window; beyond its
+// ends nothing is clickable. The hint at the right of the hint band names how the keys reach them.
+TEST_F(SelectionTest, TheOptionsSlotsMeetAndTheHintNamesTheirKey) {
+  const MatchOptions& o = game->state().match.options;
+  struct Click {
+    int x, rounds, clock_seconds;
+  };
+  for (const Click& c :
+       {Click{19, 1, 0}, Click{21, 3, 0}, Click{389, 5, 0}, Click{391, 5, 60}, Click{759, 5, 99}, Click{1131, 5, 99}}) {
+    click(c.x, 670);
+    EXPECT_EQ(o.rounds, c.rounds) << c.x;
+    EXPECT_EQ(o.clock_seconds, c.clock_seconds) << c.x;
+  }
+  EXPECT_EQ(o.computer, ComputerStrength::Normal);
+  click(761, 670);
+  EXPECT_EQ(o.computer, ComputerStrength::Hard);
+  const Picture& hint = game->text().render("Tab or pad Y: match options", kHintStyle);
+  EXPECT_EQ(places_of(hint), (std::vector<std::pair<int, int>>{{1180 - hint.width(), 752}}));
+}
+
 TEST_F(SelectionTest, ArrowsStepThroughTheRosterAndWrap) {
   for (int expected : {2, 0, 1}) {
     click(50, 420);

@@ -46,7 +46,7 @@ void play_window_session(unsigned seed, const std::string& script, const fs::pat
   DiscardedOutput output;
   replay::ReplayFolder shelf(shelf_folder, galleries, "sprites", output);
   Game game(galleries, {playback, random, output, "sprites", silence(), shelf_folder.empty() ? no_replays() : shelf});
-  replay::SessionRecorder session({seed, std::pair{game.state().width, game.state().height}, {}, false});
+  replay::SessionRecorder session({seed, std::pair{game.state().width, game.state().height}, {}, false, {}});
   game.run([&] {
     session.after_tick(game.state());
     return playback.has_next();
