@@ -76,8 +76,8 @@ class Player {
   long tick_ = 0;
   int left_ = 0;
   std::array<bool, kKeyCount> stray_{};
-  // The stray keys are those a fight or its pause reads: every key before the selection's Options.
-  static constexpr std::size_t kStrayKeys = static_cast<std::size_t>(Key::Options);
+  // The stray keys are those a fight or its pause reads: every key before the online link view's.
+  static constexpr std::size_t kStrayKeys = static_cast<std::size_t>(Key::Connection);
 };
 
 class SyncTestRun : public test::SpritesSuite {

@@ -114,10 +114,12 @@ TEST_F(PadRun, UnpluggedMidFightReleasesThePlayerAndPausesUntilItIsBack) {
 }
 
 TEST_F(PadRun, AnUnpluggedPadReleasesItsKeysInTheMenus) {
-  // Pad 2 pluged and unplugged on the main menu: no pause, no fight, nothing held afterwards.
-  const Trace t = run("", "1 plug2\n1 p2:down\n1 unplug2\n3\n1 Return\n2\n");
-  ASSERT_EQ(t.size(), 9u);
-  EXPECT_EQ(t[1]["highlight"], "Settings");
+  // Pad 2 pluged and unplugged on the main menu: no pause, no fight, nothing held afterwards. The first
+  // Down shows the arrow on the first entry, the second moves it to Settings.
+  const Trace t = run("", "1 plug2\n1 p2:down\n1\n1 p2:down\n1 unplug2\n3\n1 Return\n2\n");
+  ASSERT_EQ(t.size(), 11u);
+  EXPECT_EQ(t[1]["highlight"], "Begin the fight");
+  EXPECT_EQ(t[3]["highlight"], "Settings");
   EXPECT_EQ(t.back()["current"], 4);
 }
 
