@@ -16,7 +16,6 @@ class LeaveMatchBox {
   enum class Answer { None, Stay, Leave };
   struct Area {
     int left, top, right, bottom;
-    bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
   };
 
   bool is_open() const { return open_; }

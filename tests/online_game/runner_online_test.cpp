@@ -157,6 +157,18 @@ void PrintTo(const FightRow& row, std::ostream* os) { *os << row.name; }
 
 class OnlineRunner : public testing::TestWithParam<FightRow> {};
 
+// A host and a guest started with these arguments, each run to its end within `limit`, both cleanly.
+void play_to_the_end(const TempFolder& dir, const std::vector<std::string>& host_args,
+                     const std::vector<std::string>& guest_args, std::chrono::seconds limit) {
+  Hosting host = start_host(dir, host_args);
+  ASSERT_FALSE(host.port.empty());
+  auto guest = start_guest(dir, host.port, guest_args);
+  const auto host_end = host.process->wait(limit);
+  const auto guest_end = guest->wait(limit);
+  ASSERT_EQ(host_end.status, 0) << host_end.describe();
+  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
+}
+
 TEST_P(OnlineRunner, BothSidesWriteTheSameDecidedFightAsItsReplayPlays) {
   TempFolder dir;
   const fs::path host_file = write_file(dir.path() / "host.script", host_script(GetParam().approach));
@@ -167,13 +179,7 @@ TEST_P(OnlineRunner, BothSidesWriteTheSameDecidedFightAsItsReplayPlays) {
   for (const std::string& a : GetParam().link) host_args.push_back(a), guest_args.push_back(a);
   host_args.insert(host_args.end(), {"--net-seed", "1", host_file.string()});
   guest_args.insert(guest_args.end(), {"--net-seed", "2", guest_file.string()});
-  Hosting host = start_host(dir, host_args);
-  ASSERT_FALSE(host.port.empty());
-  auto guest = start_guest(dir, host.port, guest_args);
-  const auto host_end = host.process->wait(40s);
-  const auto guest_end = guest->wait(40s);
-  ASSERT_EQ(host_end.status, 0) << host_end.describe();
-  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
+  ASSERT_NO_FATAL_FAILURE(play_to_the_end(dir, host_args, guest_args, 40s));
   expect_one_fight(dir.path());
 }
 
@@ -206,13 +212,7 @@ TEST(OnlineRunnerMatch, TheHostsRoundsAndClockRuleBothSidesToTheSameMatch) {
   std::vector<std::string> guest_args = writing(dir.path(), "guest");
   guest_args.insert(guest_args.end(), {"--net-delay", "40", "--net-loss", "5",
                                        write_file(dir.path() / "guest.script", guest_text).string()});
-  Hosting host = start_host(dir, host_args);
-  ASSERT_FALSE(host.port.empty());
-  auto guest = start_guest(dir, host.port, guest_args);
-  const auto host_end = host.process->wait(90s);
-  const auto guest_end = guest->wait(90s);
-  ASSERT_EQ(host_end.status, 0) << host_end.describe();
-  ASSERT_EQ(guest_end.status, 0) << guest_end.describe();
+  ASSERT_NO_FATAL_FAILURE(play_to_the_end(dir, host_args, guest_args, 90s));
   expect_one_fight(dir.path());
   const std::string replay = read_file(dir.path() / "host.replay");
   EXPECT_NE(replay.substr(0, replay.find('\n', 20)).find("--rounds 3 --clock 60"), std::string::npos)
