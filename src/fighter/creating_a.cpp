@@ -7,19 +7,14 @@ namespace brakmor {
 
 namespace {
 
-// A decision holds for this many calls.
-constexpr int kDecisionCalls = 7;
 constexpr int in_range = 300;
 // At close range the computer attacks or jumps, each entry equally likely.
 constexpr std::array<int, 6> kCloseRangeCodes{14, 7, 11, 13, 15, 20};
 
-// The easy computer reacts late and, close by, often just stands (code 6) where the normal one would
-// attack or jump.
-constexpr int kEasyDecisionCalls = 11;
+// The easy computer, close by, often just stands (code 6) where the normal one would attack or jump.
 constexpr std::array<int, 6> kEasyCloseRangeCodes{6, 6, 6, 14, 7, 11};
-// The hard computer reacts quickly, turns to its opponent before it strikes and, close by, mostly
-// attacks: on the ground, or leaping at the opponent (code 13 to the left, 20 to the right).
-constexpr int kHardDecisionCalls = 4;
+// The hard computer turns to its opponent before it strikes and, close by, mostly attacks: on the
+// ground, or leaping at the opponent (code 13 to the left, 20 to the right).
 constexpr int kLeapAtOpponent = -1;
 constexpr std::array<int, 6> kHardCloseRangeCodes{14, 15, 14, 15, kLeapAtOpponent, 16};
 // Codes that walk one way without jumping or attacking.
@@ -34,10 +29,7 @@ int any_of(Random& random, const std::array<int, N>& codes) {
 }  // namespace
 
 int Fighter::creating_a() {
-  const int calls = strength == ComputerStrength::Easy   ? kEasyDecisionCalls
-                    : strength == ComputerStrength::Hard ? kHardDecisionCalls
-                                                         : kDecisionCalls;
-  if (press >= calls) {
+  if (press >= decision_calls(strength)) {
     // Positive when the opponent stands to the left.
     const int d = x - notII->x;
     aa = decided_code(d);

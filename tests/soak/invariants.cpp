@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string>
 
+#include "fighter/computer_strength.h"
 #include "fighter/fighter_kind.h"
 #include "igra/game.h"
 #include "roster/roster.h"
@@ -66,7 +68,9 @@ std::string Invariants::check_fighter(const Fighter& f) const {
   if (f.is_II()) {
     // The computer chooses on every fight tick, the first one included; before it, press is untouched.
     const bool chose = fight_ticks_ > 0;
-    if (chose && (f.press < 1 || f.press > 7)) return f.name + "'s press outside 1..7";
+    const int calls = decision_calls(f.strength);
+    if (chose && (f.press < 1 || f.press > calls))
+      return f.name + "'s press outside 1.." + std::to_string(calls);
     if (!chose && f.press != 0) return f.name + "'s press set before its first choice";
   }
   return {};
