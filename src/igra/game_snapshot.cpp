@@ -6,12 +6,14 @@ namespace brakmor {
 namespace {
 
 FighterSnapshot fighter_snapshot(const Fighter& f, const std::shared_ptr<const Picture>& health_bar) {
-  return {&f.kind, static_cast<const FighterState&>(f), static_cast<const FrameCounters&>(*f.animator), health_bar};
+  return {&f.kind, static_cast<const FighterState&>(f), static_cast<const FrameCounters&>(*f.animator), f.strength,
+          health_bar};
 }
 
 void put_back(Fighter& f, const FighterSnapshot& s) {
   static_cast<FighterState&>(f) = s.rules;
   static_cast<FrameCounters&>(*f.animator) = s.frames;
+  f.strength = s.strength;
 }
 
 }  // namespace
@@ -50,7 +52,6 @@ void Game::restore(const Snapshot& s) {
   }
   put_back(*objects.mycharacter, f.one);
   put_back(*objects.hischaracter, f.two);
-  objects.hischaracter->strength = match.options.computer;
   objects.health_bars = {f.one.health_image, f.two.health_image};
   static_cast<CameraState&>(*objects.camera) = f.camera;
 }

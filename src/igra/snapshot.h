@@ -7,6 +7,7 @@
 #include "camera/camera_state.h"
 #include "common/random.h"
 #include "common/state_fields.h"
+#include "fighter/computer_strength.h"
 #include "fighter/fighter_state.h"
 #include "igra/game_state.h"
 
@@ -19,6 +20,8 @@ struct FighterSnapshot {
   const FighterKind* kind = nullptr;
   FighterState rules;
   FrameCounters frames;
+  // How the computer decided in the fight the snapshot was taken in; the options may have changed since.
+  ComputerStrength strength = ComputerStrength::Normal;
   // Drawing state that carries over between ticks: shared with the fighter, never copied.
   std::shared_ptr<const Picture> health_image;
 };
@@ -42,8 +45,8 @@ struct Snapshot {
 template <typename Self, typename Visit>
 requires StateOf<Self, FighterSnapshot>
 void for_each_field(Self& s, Visit&& v) {
-  // The health bar's picture is drawing state.
-  [[maybe_unused]] auto& [kind, rules, frames, health_image] = s;
+  // The health bar's picture is drawing state; the strength is set once, as the fight starts.
+  [[maybe_unused]] auto& [kind, rules, frames, strength, health_image] = s;
   v("kind", kind);
   v("", rules);
   v("frames", frames);

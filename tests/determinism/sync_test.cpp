@@ -241,5 +241,18 @@ TEST_F(SyncTestRun, TheCheckLeavesTheRunAsItWas) {
   }
 }
 
+// Back on the selection after a fight its fighters still stand while the options change; a snapshot
+// taken there carries them with the new options, and its restore must not hand them the new strength.
+TEST_F(SyncTestRun, ARestoreKeepsTheStrengthItsFightersDecidedAt) {
+  for (const ComputerStrength fought : {ComputerStrength::Easy, ComputerStrength::Normal, ComputerStrength::Hard}) {
+    start(kRosterRumble, kRosterGlaid, Opponent::Computer, {1, 0, fought});
+    Snapshot later = game->snapshot();
+    later.game.match.options.computer =
+        fought == ComputerStrength::Hard ? ComputerStrength::Easy : ComputerStrength::Hard;
+    game->restore(later);
+    EXPECT_EQ(game->hischaracter()->strength, fought);
+  }
+}
+
 }  // namespace
 }  // namespace brakmor

@@ -42,14 +42,18 @@ std::string Invariants::check(const Game& game) {
     // The ticks that pause and resume a fight run no rule, and neither do those between.
     ++fight_ticks_;
   }
+  break_tick_ = !new_fight && previous_between_rounds_;
+  // A round begins with the fighters put back, as a fight begins.
+  if (break_tick_) fight_ticks_ = 0;
   previous_screen_ = game.state().current;
   previous_paused_ = game.state().pause.paused;
+  previous_between_rounds_ = game.state().current == kFightScreen && game.state().match.between_rounds();
   if (!game.mycharacter()) return {};
 
   std::string broken = check_fighter(*game.mycharacter());
   if (broken.empty()) broken = check_fighter(*game.hischaracter());
   if (broken.empty()) broken = check_camera(game);
-  if (broken.empty() && !new_fight) broken = check_opponent_x(game);
+  if (broken.empty() && !new_fight && !break_tick_) broken = check_opponent_x(game);
   const int limit = game.mycharacter()->width - kRightMargin;
   if (broken.empty() && beyond(game.mycharacter()->x, limit) != 0) broken = "player one's x outside its limits";
   if (broken.empty() && new_fight && beyond(game.hischaracter()->x, limit) != 0)
@@ -65,7 +69,7 @@ std::string Invariants::check_fighter(const Fighter& f) const {
   if (f.frame < 0 || f.frame >= layout->frame_count()) return f.name + "'s frame outside its gallery";
   if (f.y > f.kind.dno || f.dno != f.kind.dno) return f.name + "'s y below its ground";
   if (f.health < 0 || f.health > 100) return f.name + "'s health outside 0..100";
-  if (f.is_II()) {
+  if (f.is_II() && !break_tick_) {
     // The computer chooses on every fight tick, the first one included; before it, press is untouched.
     const bool chose = fight_ticks_ > 0;
     const int calls = decision_calls(f.strength);

@@ -22,6 +22,10 @@ class Invariants {
   int previous_screen_ = -1;
 
   bool previous_paused_ = false;
+  // The last tick ended in the pause between a match's rounds, so this one ran no rule: the fighters
+  // stood, or were put back at their places.
+  bool previous_between_rounds_ = false;
+  bool break_tick_ = false;
   long fight_ticks_ = 0;  // ticks started on the fight screen since the last START
   int previous_bg_x_ = 0;
   int previous_opponent_x_ = 0;
