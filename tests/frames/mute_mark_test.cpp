@@ -134,8 +134,8 @@ TEST_F(MuteFrames, RaisingTheVolumeUnmutesAndLoweringDoesNot) {
 // A watched replay whose player had muted shows no mark of its own: the player's mute is the one heard,
 // and that one is marked by the game watching it.
 TEST_F(MuteFrames, AWatchedReplaysOwnMuteIsNotMarked) {
-  ASSERT_NO_FATAL_FAILURE(record("heard", "40 H\n"));
-  ASSERT_NO_FATAL_FAILURE(record("muted", "1 M\n39 H\n"));
+  ASSERT_NO_FATAL_FAILURE(record("heard", "1\n40 H\n"));
+  ASSERT_NO_FATAL_FAILURE(record("muted", "1 M\n40 H\n"));
   const std::string watch = "1 @600,600 down\n3\n1 Return\n10\n";
   const Image heard = shot_of("--replays heard", watch, 16, false, "heard");
   const Image muted = shot_of("--replays muted", watch, 16, false, "muted");

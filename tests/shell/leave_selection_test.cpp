@@ -1,7 +1,7 @@
 // Leaving the character selection for the main menu: Escape (a pad's B) or a click on Back, through the
 // runner; the main menu comes back as one first finds it, and the keys' rows of the selection stay
 // what they were.
-#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,14 @@ namespace brakmor::test {
 namespace {
 
 using Trace = std::vector<nlohmann::json>;
+
+// The ticks a script runs: each line's count.
+long ticks_of(const std::string& script) {
+  long ticks = 0;
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) ticks += std::stol(line);
+  return ticks;
+}
 
 class LeaveSelection : public SimDir {
  protected:
@@ -43,8 +51,7 @@ class LeaveSelectionWays : public LeaveSelection, public ::testing::WithParamInt
 TEST_P(LeaveSelectionWays, ReturnsToTheMainMenuAsFirstFound) {
   const Way& w = GetParam();
   const std::string before = std::string("1 @700,150\n1 Return\n") + w.on_selection;
-  const long selection_ticks = static_cast<long>(std::count(before.begin(), before.end(), '\n'));
-  // The tick counts of the lines before: every line here is one tick.
+  const long selection_ticks = ticks_of(before);
   const long left_at = selection_ticks + 1;
   const std::string script = before + w.leave + "3 @700,150\n1 Down\n";
   const Trace t = run(script, "--shot 1:first.png --shot " + std::to_string(selection_ticks) +
@@ -77,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Selection, LeaveSelectionWays, ::testing::ValuesIn(kWay
 TEST_F(LeaveSelection, BackIsNoRowAndOnlyItsOwnPlaceLeaves) {
   const Trace t =
       run("1 @700,150\n1 Return\n"
-          "1 @5,35 tap\n1 @135,35 tap\n1 @60,75 tap\n1 @400,80 tap\n"  // beside Back, and the title
+          "1 @8,35 tap\n1 @131,35 tap\n1 @60,66 tap\n1 @400,80 tap\n"  // beside Back, and the title
           "1 Down\n1\n1 Down\n1\n1 Down\n1\n1 Down\n1\n1 Up\n1\n1 Up\n",
           "");
   ASSERT_EQ(t.size(), 17u);
