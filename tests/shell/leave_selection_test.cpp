@@ -72,8 +72,8 @@ TEST_P(LeaveSelectionWays, ReturnsToTheMainMenuAsFirstFound) {
   EXPECT_EQ(t.back()["current"], 0);
   // Pixel for pixel the menu it first was (the runner writes the same picture as the same bytes), and a
   // frame of another screen is not.
-  EXPECT_EQ(slurp(dir / "back.png"), slurp(dir / "first.png"));
-  EXPECT_NE(slurp(dir / "selection.png"), slurp(dir / "first.png"));
+  EXPECT_TRUE(slurp(dir / "back.png") == slurp(dir / "first.png")) << "the main menu came back changed";
+  EXPECT_FALSE(slurp(dir / "selection.png") == slurp(dir / "first.png")) << "the selection drew the main menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(Selection, LeaveSelectionWays, ::testing::ValuesIn(kWays),
