@@ -98,11 +98,12 @@ void Game::play_tick(const Input& taken) {
 }
 
 void Game::draw_over_frame() {
-  session_lines_.draw(window_, text_, current, width);
+  const bool marked = audio.muted && mute_mark_shown_;
+  // A session's line at the top keeps clear of the mark's corner while it shows.
+  session_lines_.draw(window_, text_, current, width, marked ? kMuteMarkWidth + 2 * kMuteMarkMargin : 0);
   if (current == kFightScreen) leave_box_.draw(window_, text_, width);
   connection_overlay_.draw(window_, text_, width);
-  if (audio.muted && mute_mark_shown_)
-    window_.draw(mute_mark_, width - kMuteMarkWidth - kMuteMarkMargin, kMuteMarkMargin);
+  if (marked) window_.draw(mute_mark_, width - kMuteMarkWidth - kMuteMarkMargin, kMuteMarkMargin);
 }
 
 void Game::repaint() {
