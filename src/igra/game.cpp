@@ -6,6 +6,7 @@
 #include "data/game_files.h"
 #include "fighter/fighter_kind.h"
 #include "fighter_drawing/fighter_drawing.h"
+#include "platform/mute_mark.h"
 
 namespace brakmor {
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kStartWidth = 1200;
 constexpr int kStartHeight = 800;
+// The mute's mark stands this far in from the window's top-right corner, clear of the health bar.
+constexpr int kMuteMarkMargin = 10;
 
 GameState starting_state() {
   GameState s;
@@ -42,7 +45,8 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       online_selection_screen_(*this, kit_, galleries),
       pause_screen_(*this, kit_),
       fight_screen_(*this, kit_, galleries, second_colours_, fight_objects_, pause_screen_, lines_),
-      replays_screen_(*this, kit_, services_.replays) {}
+      replays_screen_(*this, kit_, services_.replays),
+      mute_mark_(mute_mark_picture()) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
   services_.frontend.set_caption_and_icon("Brakmor", pictures_.icon);
@@ -94,9 +98,12 @@ void Game::play_tick(const Input& taken) {
 }
 
 void Game::draw_over_frame() {
-  session_lines_.draw(window_, text_, current, width);
+  const bool marked = audio.muted && mute_mark_shown_;
+  // A session's line at the top keeps clear of the mark's corner while it shows.
+  session_lines_.draw(window_, text_, current, width, marked ? kMuteMarkWidth + 2 * kMuteMarkMargin : 0);
   if (current == kFightScreen) leave_box_.draw(window_, text_, width);
   connection_overlay_.draw(window_, text_, width);
+  if (marked) window_.draw(mute_mark_, width - kMuteMarkWidth - kMuteMarkMargin, kMuteMarkMargin);
 }
 
 void Game::repaint() {

@@ -86,6 +86,10 @@ class Game : private GameState {
   void start_fight();
   // The volumes and mute the player kept; M toggles the mute from then on.
   void set_audio(const AudioSettings& kept) { audio = kept; }
+  // Whether the muted-speaker mark shows in the corner while the sound is muted: a replay watched inside
+  // the game hides its own, since the player's mute is the one heard.
+  void show_mute_mark(bool shown) { mute_mark_shown_ = shown; }
+  const Picture& mute_mark() const { return mute_mark_; }
   // The keys the player bound, by name, for the Controls page and the hint.
   void set_control_names(const ControlNames& names) { controls = names; }
   // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
@@ -145,7 +149,7 @@ class Game : private GameState {
   bool run_screen();
   // Where a screen's tick led: START builds the fight, any other screen is shown from the next tick.
   void change_screen(int next);
-  // What lies over the frame on this machine only: the session's lines and the leave box.
+  // What lies over the frame on this machine only: the session's lines, the leave box and the mute's mark.
   void draw_over_frame();
   // The music that should play after this tick: the menus', the fight's while it runs, none after.
   void choose_music();
@@ -176,6 +180,8 @@ class Game : private GameState {
   SessionLines session_lines_;
   LeaveMatchBox leave_box_;
   ConnectionOverlay connection_overlay_;
+  Picture mute_mark_;
+  bool mute_mark_shown_ = true;
 };
 
 }  // namespace brakmor

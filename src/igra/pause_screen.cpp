@@ -22,6 +22,9 @@ constexpr int kEntryWidth = 500;
 // The Volume entry's - and +, right of its name; a click on either steps the master volume.
 constexpr int kMinusLeft = 215, kValueLeft = 265, kPlusLeft = 450, kSignWidth = 50;
 constexpr int kVolumeStep = 10;
+// While muted the entry says so after its +, smaller, so that it fits beside it in the narrowest window.
+constexpr int kMutedLeft = kPlusLeft + 36, kMutedDrop = 17;
+constexpr TextStyle kMutedStyle{24, 255, 255, 255};
 
 constexpr TextStyle kPageStyle{28, 255, 255, 255};
 // Under the two lines of the players' keys, which follow the bindings.
@@ -120,9 +123,15 @@ void PauseScreen::draw_volume_entry(int left, int top) const {
   kit_.screen.draw(kit_.words("-"), left + kMinusLeft, top);
   kit_.screen.draw(kit_.words(std::to_string(game_.audio.master) + " %"), left + kValueLeft, top);
   kit_.screen.draw(kit_.words("+"), left + kPlusLeft, top);
+  if (game_.audio.muted)
+    kit_.screen.draw(kit_.text.render("(muted)", kMutedStyle), left + kMutedLeft, top + kMutedDrop);
 }
 
-void PauseScreen::change_volume(int step) { game_.audio.master = std::clamp(game_.audio.master + step, 0, 100); }
+// Raising the volume is asking to hear it: it ends a mute (at 100 % too). Lowering leaves the mute alone.
+void PauseScreen::change_volume(int step) {
+  game_.audio.master = std::clamp(game_.audio.master + step, 0, 100);
+  if (step > 0) game_.audio.muted = false;
+}
 
 void PauseScreen::draw_controls_page() const {
   kit_.screen.draw(kit_.words("Controls"), game_.width / 2 - 100, 40);

@@ -47,6 +47,13 @@ constexpr int kOptionsAbove = 145;  // the line's top, this far above the window
 constexpr int kOptionHeight = 30;
 constexpr int kOptionsLeft = 20, kOptionsRightRoom = 70;
 
+// Back, for the mouse, in the top-left corner, where no control, cell or word of the selection is: a
+// little smaller than the menus' words, so that it stays clear of the title in the narrowest window. It
+// is no row: the keys leave with Escape (a pad's B), so Up/Down walk the rows they always walked.
+constexpr TextStyle kBackStyle{40, 255, 255, 255};
+constexpr int kBackLeft = 10, kBackRight = 130, kBackTop = 0, kBackBottom = 65;
+constexpr int kBackTextX = 20, kBackTextY = 10;
+
 bool is_option(Row row) { return row == Row::Rounds || row == Row::Clock || row == Row::Computer; }
 int option_centre(Row row, int width) {
   const int third = row == Row::Rounds ? 0 : row == Row::Clock ? 1 : 2;
@@ -126,19 +133,31 @@ std::string SelectionScreen::highlighted_entry() const {
 
 std::optional<int> SelectionScreen::choising_of_character(const Picture& bg) {
   draw_selection_cells(game_, kit_, galleries_, bg, true);
-  const bool start = update(game_.menu_input());
+  const Chosen chosen = update(game_.menu_input());
   draw_start_and_arrow();
-  if (!start) return std::nullopt;
-  game_.sound_cues.start("menu_start");
-  return kFightScreen;
+  switch (chosen) {
+    case Chosen::Nothing:
+      return std::nullopt;
+    case Chosen::Start:
+      game_.sound_cues.start("menu_start");
+      return kFightScreen;
+    case Chosen::Back:
+      game_.sound_cues.start("menu_click");
+      // The main menu as one first finds it: its arrow where the pointer is, until a key shows it.
+      game_.cursor.keys_place_arrow = false;
+      return kMainMenu;
+  }
+  return std::nullopt;
 }
 
-bool SelectionScreen::update(const MenuInput& in) {
+SelectionScreen::Chosen SelectionScreen::update(const MenuInput& in) {
   SelectionState& s = game_.selection;
   MenuCursor& cursor = game_.cursor;
   const int width = game_.width, height = game_.height;
   // The highlight is this screen's own before any input acts.
   cursor.enter(kCharacterSelection);
+  // Leaving takes none of the tick's other input.
+  if (in.fresh(Key::Escape) || in.clicked_guarded(kBackLeft, kBackRight, kBackTop, kBackBottom)) return Chosen::Back;
   const bool in_options = cursor.highlight >= kFirstOption;
   if (in.fresh(Key::Options)) {
     // Into the options at their first row; back out at START, the way on from them.
@@ -211,13 +230,14 @@ bool SelectionScreen::update(const MenuInput& in) {
         break;
     }
   }
-  return start;
+  return start ? Chosen::Start : Chosen::Nothing;
 }
 
-// START, the keys' hint and, from the right, the keys' arrow at the highlighted row's text.
+// Back, START, the keys' hint and, from the right, the keys' arrow at the highlighted row's text.
 void SelectionScreen::draw_start_and_arrow() const {
   const int width = game_.width, height = game_.height;
   const SelectionState& s = game_.selection;
+  kit_.screen.draw(kit_.text.render("Back", kBackStyle), kBackTextX, kBackTextY);
   kit_.screen.draw(kit_.words("START!"), width / 2 - 100, height - 100);
   kit_.draw_controls_hint(height, 255);
   // How the keys reach the options, at the right of the hint's band.

@@ -16,7 +16,8 @@ class SelectionScreen {
   SelectionScreen(GameState& game, const ScreenKit& kit, const Galleries& galleries)
       : game_(game), kit_(kit), galleries_(galleries) {}
 
-  // One tick: the screen drawn and the tick's input taken; the fight once START is chosen.
+  // One tick: the screen drawn and the tick's input taken; the fight once START is chosen, the main
+  // menu once Back (or Escape, a pad's B) is.
   std::optional<int> choising_of_character(const Picture& bg);
   // The entry the keys point at, by name; empty while the mouse places the arrow.
   std::string highlighted_entry() const;
@@ -24,8 +25,8 @@ class SelectionScreen {
   static std::vector<std::string> entry_names();
 
  private:
-  // True when START was chosen.
-  bool update(const MenuInput& in);
+  enum class Chosen { Nothing, Start, Back };
+  Chosen update(const MenuInput& in);
   void draw_start_and_arrow() const;
 
   GameState& game_;

@@ -1,5 +1,7 @@
 #include "igra/session_lines.h"
 
+#include <algorithm>
+
 #include "igra/game_state.h"
 
 namespace brakmor {
@@ -11,10 +13,10 @@ namespace {
 constexpr int kSizes[] = {30, 24, 20, 16};
 constexpr int kMargin = 10;
 
-const Picture& fitted(TextRenderer& text, const std::string& words, int width) {
+const Picture& fitted(TextRenderer& text, const std::string& words, int width, int margin) {
   for (int size : kSizes) {
     const Picture& p = text.render(words, TextStyle{size, 255, 255, 255});
-    if (p.width() <= width - 2 * kMargin) return p;
+    if (p.width() <= width - 2 * margin) return p;
   }
   return text.render(words, TextStyle{kSizes[std::size(kSizes) - 1], 255, 255, 255});
 }
@@ -26,10 +28,10 @@ constexpr int kTopBand = 6, kMenuTop = 140, kLineStep = 45;
 
 }  // namespace
 
-void SessionLines::draw(Canvas& on, TextRenderer& text, int screen, int width) const {
+void SessionLines::draw(Canvas& on, TextRenderer& text, int screen, int width, int corner) const {
   if (empty()) return;
-  const auto centred = [&](const std::string& words, int y) {
-    const Picture& p = fitted(text, words, width);
+  const auto centred = [&](const std::string& words, int y, int margin) {
+    const Picture& p = fitted(text, words, width, margin);
     on.draw(p, (width - p.width()) / 2, y);
   };
   // One line where the room holds one: the news first, as the player has not seen it yet.
@@ -37,11 +39,11 @@ void SessionLines::draw(Canvas& on, TextRenderer& text, int screen, int width) c
   switch (screen) {
     case kCharacterSelection:
     case kFightScreen:
-      centred(first, kTopBand);
+      centred(first, kTopBand, std::max(kMargin, corner));
       return;
     default:
-      if (!news_.empty()) centred(news_, kMenuTop);
-      if (!status_.empty()) centred(status_, kMenuTop + (news_.empty() ? 0 : kLineStep));
+      if (!news_.empty()) centred(news_, kMenuTop, kMargin);
+      if (!status_.empty()) centred(status_, kMenuTop + (news_.empty() ? 0 : kLineStep), kMargin);
   }
 }
 

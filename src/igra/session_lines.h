@@ -20,8 +20,9 @@ class SessionLines {
   const std::string& news() const { return news_; }
   bool empty() const { return status_.empty() && news_.empty(); }
 
-  // Over the frame of `screen` (a screen code) in a window `width` wide.
-  void draw(Canvas& on, TextRenderer& text, int screen, int width) const;
+  // Over the frame of `screen` (a screen code) in a window `width` wide; a line in the top band keeps
+  // clear of `corner` pixels at the right (the mute's mark), and so, centred, of as many at the left.
+  void draw(Canvas& on, TextRenderer& text, int screen, int width, int corner = 0) const;
 
  private:
   std::string status_;

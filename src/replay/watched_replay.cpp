@@ -46,6 +46,8 @@ WatchedReplay::WatchedReplay(const Replay& replay, const Galleries& galleries, c
     : inputs_(replay_inputs(replay)),
       random_(replay.setup.seed),
       game_(galleries, GameServices{frontend_, random_, output, sprites_dir}) {
+  // The player's mute is what is heard while watching, and the watching game marks that one itself.
+  game_.show_mute_mark(false);
   start_from(game_, replay.setup);
 }
 

@@ -39,6 +39,8 @@ Point on_screen(int x, int y, Size size) {
 }
 
 std::vector<Frame> menu() { return runner_frames("1 @700,150\n", {1}); }
+// The same menu with the sound muted: the mute's mark in its corner.
+std::vector<Frame> muted_menu() { return runner_frames("1 @700,150 M\n", {1}); }
 std::vector<Frame> settings_screen() { return runner_frames("1 @250,450 down\n2\n", {3}); }
 
 std::vector<Frame> scaled_to(const std::vector<Frame>& frames, Size size) {
@@ -167,8 +169,8 @@ TEST(Display, OnASmallScreenTheStartUpWindowFitsAndIsPlayable) {
   ASSERT_NO_FATAL_FAILURE(expect_scaled(game, settings_frames, size, "the settings screen"));
 }
 
-// M mutes the game and the settings file says so at once; M again and it says the sound is back, and a
-// restart finds the mute where it was left.
+// M mutes the game, the window shows the mute's mark and the settings file says so at once; M again and
+// both say the sound is back, and a restart finds the mute where it was left, marked from its first frame.
 TEST(Display, TheMuteIsKeptInTheSettingsFile) {
   const auto file_says = [](GameSession& game, const std::string& words) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -184,18 +186,21 @@ TEST(Display, TheMuteIsKeptInTheSettingsFile) {
     game.keyboard().tap("m", kHeld);
     std::this_thread::sleep_for(kHeld);
   };
+  const std::vector<Frame> menu_frames = menu(), muted_frames = muted_menu();
   std::string kept;
   {
     GameSession game(managed("[sound]\nmaster = 40\n"));
     game.pointer().move_to(game.window(), kRestX, kRestY);
-    ASSERT_NO_FATAL_FAILURE(expect_exact(game, menu(), "the menu"));
+    ASSERT_NO_FATAL_FAILURE(expect_exact(game, menu_frames, "the menu"));
     ASSERT_EQ(focus_on(game.x(), game.window()), game.window());
     EXPECT_EQ(game.settings_file(), "[sound]\nmaster = 40\n");  // nothing changed, nothing written
     press_m(game);
     ASSERT_TRUE(file_says(game, "muted = on")) << game.settings_file();
     EXPECT_NE(game.settings_file().find("master = 40"), std::string::npos) << game.settings_file();
+    ASSERT_NO_FATAL_FAILURE(expect_exact(game, muted_frames, "the muted menu"));
     press_m(game);
     ASSERT_TRUE(file_says(game, "muted = off")) << game.settings_file();
+    ASSERT_NO_FATAL_FAILURE(expect_exact(game, menu_frames, "the menu with its sound back"));
     press_m(game);
     ASSERT_TRUE(file_says(game, "muted = on")) << game.settings_file();
     EXPECT_EQ(game.game_errors(), "");
@@ -203,7 +208,7 @@ TEST(Display, TheMuteIsKeptInTheSettingsFile) {
   }
   GameSession second(managed(kept));
   second.pointer().move_to(second.window(), kRestX, kRestY);
-  ASSERT_NO_FATAL_FAILURE(expect_exact(second, menu(), "the menu"));
+  ASSERT_NO_FATAL_FAILURE(expect_exact(second, muted_frames, "the muted menu"));
   ASSERT_EQ(focus_on(second.x(), second.window()), second.window());
   EXPECT_EQ(second.settings_file(), kept);  // the kept mute is taken as it is, not written again
 }

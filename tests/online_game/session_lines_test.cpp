@@ -213,5 +213,48 @@ TEST_F(SessionLinesTest, TheHintNamesThePlayersOwnKeysOnline) {
   EXPECT_FALSE(drew(own));
 }
 
+// While the sound is muted its mark stands in the top-right corner; a line long enough to reach across the
+// top band (the router's, or at the smallest size its most common one) keeps clear of it, on the
+// selection and over a fight.
+TEST_F(SessionLinesTest, WhileMutedALongTopLineKeepsClearOfTheMark) {
+  struct Case {
+    int width, height;
+    const char* words;
+  };
+  const Case cases[] = {
+      {800, 700, "no router answered: forward UDP port 7510 to this machine"},
+      {1200, 800, "the router did not forward UDP port 7510 (UPnP: ConflictInMappingEntry): forward it by hand"},
+      {1600, 900,
+       "the router did not forward UDP port 7510 (UPnP: ConflictInMappingEntry): forward it to this machine by hand"},
+  };
+  for (const Case& c : cases)
+    for (int screen : {kCharacterSelection, kFightScreen}) {
+      SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on screen " + std::to_string(screen));
+      auto w = window(c.width, c.height);
+      Game& game = *w->game;
+      game.play_online(0);
+      game.go_to(kCharacterSelection);
+      if (screen == kFightScreen) game.start_shared_fight(kRosterRak, kRosterGlaid);
+      AudioSettings muted;
+      muted.muted = true;
+      game.set_audio(muted);
+      game.session_lines().set_status(c.words);
+      game.tick();
+      const Frame with(w->frontend.target());
+      game.session_lines() = SessionLines{};
+      game.repaint();
+      const Frame without(w->frontend.target());
+      Box line;
+      for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+          if (with.at(x, y) != without.at(x, y)) line.add(x, y);
+      ASSERT_FALSE(line.empty()) << "the line is not on the frame";
+      EXPECT_LT(line.top, 30) << "not in the top band: " << describe(line);
+      // The mark: 40 pixels wide, 10 in from the right edge; the line, centred, as far from the left one.
+      EXPECT_LT(line.right, c.width - 50) << describe(line);
+      EXPECT_GE(line.left, 50) << describe(line);
+    }
+}
+
 }  // namespace
 }  // namespace brakmor

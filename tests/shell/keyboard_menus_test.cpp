@@ -1,5 +1,6 @@
 // The whole game by keyboard alone, the held-key trap, and the pause.
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,56 @@ TEST_F(PauseTest, FullscreenAndVolumeWorkByKeysAndClicks) {
   EXPECT_EQ(game->state().audio.master, 0);
   EXPECT_TRUE(drew_text("0 %", 665, 540));
   EXPECT_EQ(frontend.fullscreen_switches, 2);
+}
+
+// While muted the Volume entry says "(muted)" after its + and the mute's mark stands in the corner;
+// raising the volume, by key or by click (at the top too), ends the mute; lowering it does not.
+TEST_F(PauseTest, WhileMutedTheVolumeEntrySaysSoAndOnlyRaisingItUnmutes) {
+  const Picture& muted_words = game->text().render("(muted)", TextStyle{24, 255, 255, 255});
+  tick(keys({Key::Escape}));
+  for (int i = 0; i < 3; ++i) {
+    tick({});
+    tick(keys({Key::Down}));
+  }
+  ASSERT_EQ(game->highlighted_entry(), "Volume");
+  tick({});
+  EXPECT_TRUE(places_of(muted_words).empty());
+  EXPECT_TRUE(places_of(game->mute_mark()).empty());
+  EXPECT_TRUE(drew_text("100 %", 665, 540));
+
+  struct Step {
+    const char* what;
+    std::optional<Key> key;  // else a click on the entry's - or +, at this x
+    int click_x;
+    int master;
+    bool muted;
+  };
+  const Step steps[] = {
+      {"M", Key::M, 0, 100, true},          {"Left", Key::Left, 0, 90, true},
+      {"a click on -", {}, 640, 80, true},  {"Right", Key::Right, 0, 90, false},
+      {"M again", Key::M, 0, 90, true},     {"a click on +", {}, 875, 100, false},
+      {"M at 100 %", Key::M, 0, 100, true}, {"Right at 100 %", Key::Right, 0, 100, false},
+  };
+  for (const Step& step : steps) {
+    if (step.key) {
+      tick(keys({*step.key}));
+      tick({});
+    } else {
+      tick_at(step.click_x, 580, true);
+      tick_at(step.click_x, 580, false);
+    }
+    EXPECT_EQ(game->state().audio.master, step.master) << step.what;
+    EXPECT_EQ(game->state().audio.muted, step.muted) << step.what;
+    // The tick after the step draws what it left.
+    EXPECT_TRUE(drew_text(std::to_string(step.master) + " %", 665, 540)) << step.what;
+    const std::vector<std::pair<int, int>> words_at =
+        step.muted ? std::vector<std::pair<int, int>>{{886, 557}} : std::vector<std::pair<int, int>>{};
+    EXPECT_EQ(places_of(muted_words), words_at) << step.what;
+    const std::vector<std::pair<int, int>> mark_at =
+        step.muted ? std::vector<std::pair<int, int>>{{1150, 10}} : std::vector<std::pair<int, int>>{};
+    EXPECT_EQ(places_of(game->mute_mark()), mark_at) << step.what;
+  }
+  EXPECT_TRUE(game->state().pause.paused);
 }
 
 }  // namespace

@@ -96,10 +96,11 @@ struct Box {
 constexpr Box kBegin{100, 500, 250, 350}, kSettingsItem{100, 400, 400, 500}, kExit{100, 350, 550, 650};
 constexpr Box kBack{100, 200, 500, 600};
 constexpr Box kReplaysItem{520, 780, 550, 650}, kReplaysBack{40, 240, 20, 90};
+constexpr Box kSelectionBack{10, 130, 0, 65};
 Box start_button(int width, int height) { return {width / 2 - 100, width / 2 + 100, height - 100, height - 50}; }
 
 // Where the random pointer goes: on the controls of every screen at every size, and on nothing.
-constexpr std::array<std::pair<int, int>, 12> kSpots = {{{300, 300},
+constexpr std::array<std::pair<int, int>, 13> kSpots = {{{300, 300},
                                                          {250, 450},
                                                          {200, 600},
                                                          {150, 550},
@@ -110,7 +111,8 @@ constexpr std::array<std::pair<int, int>, 12> kSpots = {{{300, 300},
                                                          {400, 630},
                                                          {800, 830},
                                                          {0, 0},
-                                                         {700, 120}}};
+                                                         {700, 120},
+                                                         {60, 30}}};
 constexpr Key kMenuKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Space, Key::Escape};
 
 // One script line per tick, so that every tick's input is known.
@@ -192,6 +194,8 @@ bool has_cause(const TickInputs& in, std::size_t i, int from, int to, int width,
       return in.pressed(i, Key::Escape) || (in.clicked(i) && kReplaysBack.has(x, y));
     case kSettings * 10 + kMainMenu:
       return choose || in.pressed(i, Key::Escape) || (now.left_button() && kBack.has(x, y));
+    case kCharacterSelection * 10 + kMainMenu:
+      return in.pressed(i, Key::Escape) || (in.clicked(i) && kSelectionBack.has(x, y));
     case kCharacterSelection * 10 + kFightScreen:
       return choose || (now.left_button() && start_button(width, height).has(x, y));
     case kFightScreen * 10 + kMainMenu:  // a decided fight's Space or Return, or the pause's Quit

@@ -214,6 +214,29 @@ TEST_F(SelectionTest, StartRegionFollowsTheWindowSize) {
   }
 }
 
+// Back stands in the top-left corner at every window size, inside its own click box, and nothing else the
+// selection draws but the background reaches into that box: no cell, fighter, arrow, title or option.
+TEST_F(SelectionTest, BackHasTheTopLeftCornerToItselfAtEverySize) {
+  constexpr int kBoxLeft = 10, kBoxRight = 130, kBoxTop = 0, kBoxBottom = 65;
+  const Picture& back = game->text().render("Back", TextStyle{40, 255, 255, 255});
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{800, 700}, Size{1200, 800}, Size{1600, 900}}) {
+    game->set_window_size(size.w, size.h);
+    tick_at(0, 0);
+    ASSERT_EQ(places_of(back), (std::vector<std::pair<int, int>>{{20, 10}})) << size.w;
+    // The word lies in the box a click on it lands in.
+    EXPECT_LE(20 + back.width(), kBoxRight);
+    EXPECT_LE(10 + back.height(), kBoxBottom);
+    for (const auto& d : frontend.canvas.draws) {
+      if (d.picture == &back || d.w >= size.w) continue;  // the word itself, and the background
+      const bool apart = d.x + d.w <= kBoxLeft || d.x >= kBoxRight || d.y + d.h <= kBoxTop || d.y >= kBoxBottom;
+      EXPECT_TRUE(apart) << "a picture " << d.w << "x" << d.h << " at " << d.x << "," << d.y << " in " << size.w;
+    }
+  }
+}
+
 TEST_F(SelectionTest, BothPreviewsShareOneCounterOnTheShorterCycle) {
   struct Case {
     int first, second;
