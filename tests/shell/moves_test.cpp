@@ -137,6 +137,7 @@ TEST_P(HeldAttack, FrameDataIsWhatTheTraceOfTheHeldAttackShows) {
       const int recovery = m.at("recovery");
       const std::vector<int> strikes = m.at("strikes");
       ASSERT_FALSE(strikes.empty());
+      ASSERT_TRUE(m.at("damage").is_number()) << "no damage measured";
 
       // In place, where the fight starts both: where and when the strike points are live, and the recovery.
       Script probe;
@@ -239,8 +240,9 @@ TEST(Moves, TheReadmeTableIsWhatTheRunnerPrints) {
     const std::string b = i < printed.size() ? printed[i] : "(nothing)";
     if (a != b) diff += "README:  " + a + "\nprinted: " + b + "\n";
   }
-  EXPECT_EQ(diff, "") << "the README's Moves table differs from brakmor-sim --frame-data --markdown; paste "
-                         "its output under \"### Moves\"";
+  EXPECT_TRUE(diff.empty()) << "the README's Moves table differs from brakmor-sim --frame-data --markdown; paste "
+                               "its output under \"### Moves\":\n"
+                            << diff;
 }
 
 // The JSON's shape: one object per kind in the roster's order, the keys in one order, whatever the values.
