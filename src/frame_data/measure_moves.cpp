@@ -130,7 +130,10 @@ std::optional<int> landing(const FighterKind& kind, const Plan& held) {
 
 MoveData measure(const FighterKind& kind, Move move) {
   MoveData data;
-  // First a bout whose dummy stands out of reach, to learn where the first strike's point lies.
+  // When a strike is live and where its point lies is the attacker's own state (the `hit` and point the fight's
+  // judge reads), so the strikes and the reach are read off the attacker with the dummy out of reach. Only the
+  // damage needs a heart: a second bout stands the dummy's (a fighter of the same kind) on the first strike's
+  // point.
   const int far = kAttackerX + 100 * kArenaWidth;
   const std::vector<Sample> probe = play(kind, {.move = move, .facing_right = true, .dummy_heart_x = far});
   for (int t = 0; t < kHeldTicks; ++t) {
@@ -139,7 +142,7 @@ MoveData measure(const FighterKind& kind, Move move) {
   }
   if (!data.strikes.empty()) data.first_strike = data.strikes.front();
 
-  // Then the same bout with the dummy's heart on that point: what it loses there is the strike's damage.
+  // What the dummy loses there is the strike's damage.
   Plan held{.move = move, .facing_right = true, .dummy_heart_x = far};
   if (data.first_strike) {
     held.dummy_heart_x = probe[static_cast<std::size_t>(*data.first_strike)].strike_x;
