@@ -18,7 +18,9 @@ namespace brakmor::frame_data {
 //   and is held for one second.
 // - Air: from the same start the jump and attack keys go down together; the jump key stays down for as long
 //   as the fighter is in the air (its highest jump), the attack key for one second. Only the ticks in the
-//   air belong to the move: from the landing on, the held key makes ground attacks.
+//   air belong to the move: from the landing on, the held key makes ground attacks. A fighter's air strikes
+//   count on from its earlier air attacks in the round (and Glaid's shot flies on from where it stopped), so
+//   the bout is a round's first jump attack.
 //
 // Ticks count from the press: tick 0 is the tick on which the attack key went down.
 inline constexpr int kHeldTicks = kTicksPerSecond;
