@@ -5,6 +5,8 @@ set(BRAKMOR_LAYERS
   "common: common"
   # The fighters, their kinds, the fight and the arena, and the picture files they are drawn from.
   "rules: data roster fighter Rak_code Glaid_code Rumble_code fight camera"
+  # Each kind's moves measured by running the rules.
+  "frame_data: frame_data"
   "pads: pads"
   # The SDL window and its offscreen stand-in, pictures, text, the keyboard's bindings, the data folder.
   "platform: platform"

@@ -6,6 +6,8 @@
 
 #include "common/file_problem.h"
 #include "common/terminal_text.h"
+#include "frame_data/frame_data.h"
+#include "frame_data/frame_data_text.h"
 #include "platform/picture_memory.h"
 #include "replay/replay_file.h"
 #include "sim/online_run.h"
@@ -21,6 +23,12 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "brakmor-sim: " << e.what() << '\n' << kUsage << '\n';
     return 2;
+  }
+  if (options.frame_data) {
+    // Measured afresh from the rules on every call: no pictures, no script, no window.
+    const auto kinds = brakmor::frame_data::measure_roster();
+    std::cout << (options.markdown ? brakmor::frame_data::as_markdown(kinds) : brakmor::frame_data::as_json(kinds));
+    return 0;
   }
   std::vector<Directive> script;
   if (!options.replay.empty()) {

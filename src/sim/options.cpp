@@ -170,6 +170,10 @@ Options parse_options(const std::vector<std::string>& args) {
       o.record = value();
     } else if (arg == "--replays") {
       o.replays = value();
+    } else if (arg == "--frame-data") {
+      o.frame_data = true;
+    } else if (arg == "--markdown") {
+      o.markdown = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       throw UsageError("unknown option '" + quoted_for_terminal(arg) + "'");
     } else {
@@ -178,6 +182,9 @@ Options parse_options(const std::vector<std::string>& args) {
       have_script = true;
     }
   }
+  if (o.markdown && !o.frame_data) throw UsageError("--markdown goes with --frame-data");
+  if (o.frame_data && args.size() != (o.markdown ? 2U : 1U))
+    throw UsageError("--frame-data takes nothing else but --markdown");
   check_online(o, hosting_or_joining, seed_given);
   if (!o.replay.empty() && have_script) throw UsageError("a replay or a script, not both");
   if (!o.replay.empty() && (o.size || o.fight || o.second || o.match != MatchOptions{}))

@@ -45,6 +45,8 @@ struct Options {
   std::string record;         // write the run's input here as a replay
   std::string replays;        // the folder the Replays screen lists; empty: none
   std::optional<OnlineOptions> online;
+  bool frame_data = false;  // print each kind's moves, as measured from the rules, and nothing else
+  bool markdown = false;    // with frame_data: as the README's markdown table instead of JSON
 };
 
 class UsageError : public std::runtime_error {
@@ -65,7 +67,8 @@ inline constexpr const char* kUsage =
     "[--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [--synctest K] "
     "[--record FILE] [--replays DIR] [--replay FILE | SCRIPT]\n"
     "       brakmor-sim (--host PORT | --join ADDR:PORT) [--tick-ms N] [--input-delay 0-3] [--net-delay MS] "
-    "[--net-jitter MS] [--net-loss PCT] [--net-dup PCT] [--net-seed N] [--trace FILE] [--record FILE] [SCRIPT]";
+    "[--net-jitter MS] [--net-loss PCT] [--net-dup PCT] [--net-seed N] [--trace FILE] [--record FILE] [SCRIPT]\n"
+    "       brakmor-sim --frame-data [--markdown]";
 
 Options parse_options(const std::vector<std::string>& args);
 
