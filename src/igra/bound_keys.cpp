@@ -27,7 +27,9 @@ void BoundKeys::start_with(const KeyBindings& keys) {
 std::optional<std::string> BoundKeys::refusal(Key key, int scancode) const {
   const auto s = static_cast<SDL_Scancode>(scancode);
   if (s <= SDL_SCANCODE_UNKNOWN || s >= SDL_NUM_SCANCODES) return "that key cannot be bound";
-  const std::string name = name_of(s).empty() ? "that key" : name_of(s);
+  // The settings file and the replays name keys by SDL's names: a key without one cannot be kept.
+  if (name_of(s).empty()) return "that key cannot be bound";
+  const std::string name = name_of(s);
   if (std::ranges::find(kReservedKeys, s) != std::end(kReservedKeys))
     return name + " is a menu key and cannot be bound";
   for (const BindableKey& b : kBindableKeys)

@@ -155,13 +155,14 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
         replay::press_keyboard_taps(d, nth, frontend.bindings(), input);
         frontend.feed(input);
         output.lines.clear();
+        const bool listening_before = game.state().settings_pages && game.state().settings_pages->listening;
         game.tick();
         ++tick;
         if (kept_sound) {
           const GameState& state = game.state();
           kept_sound->after_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
         }
-        if (recorder) recorder->add(game.state().input);
+        if (recorder) recorder->add(replay::as_recorded(game.state().input, listening_before));
         if (sync) {
           if (const auto mismatch = sync->after_tick()) {
             err << "brakmor-sim: " << describe(*mismatch, options.synctest) << '\n';
