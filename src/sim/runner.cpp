@@ -92,7 +92,8 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     if (!std::filesystem::exists(options.settings_file, odd) && !odd)
       err << quoted_file_name(options.settings_file) << ": no such file; the standard keys are used\n";
     if (options.keep_settings) {
-      kept_settings.emplace(options.settings_file, err);
+      // Written as the game writes its own, into the file's folder: a bare name lives in the current one.
+      kept_settings.emplace(std::filesystem::absolute(options.settings_file), err);
       settings = kept_settings->settings();
     } else {
       settings = read_settings(options.settings_file, err).settings;

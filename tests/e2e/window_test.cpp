@@ -920,9 +920,8 @@ TEST(Window, AJumpKeyBoundOnTheControlsPageJumpsInTheNextFight) {
     std::string in_window;  // xdotool's name
     std::string in_script;  // the runner's word for the same press
   };
-  const std::vector<Press> presses = {{"Tab", "Tab"},       {"Down", "Down"},     {"Down", "Down"},
-                                      {"Return", "Return"}, {"j", "+key:J"},      {"Escape", "Escape"},
-                                      {"Escape", "Escape"}};
+  const std::vector<Press> presses = {{"Tab", "Tab"},  {"Down", "Down"},     {"Down", "Down"},    {"Return", "Return"},
+                                      {"j", "+key:J"}, {"Escape", "Escape"}, {"Escape", "Escape"}};
   std::string script = "1 " + at(kRestX, kRestY) + "\n1 " + at(kSettingsX, kSettingsY) + " down\n1\n";
   long ticks = 3;
   std::vector<std::future<std::vector<Frame>>> after_key;
@@ -946,8 +945,7 @@ TEST(Window, AJumpKeyBoundOnTheControlsPageJumpsInTheNextFight) {
   for (long cycle : {0L, kIdleCycleTicks})
     for (long t = first_fight_tick; t < first_fight_tick + kAlikeFightTicks; ++t) fight_ticks.push_back(cycle + t);
   auto fight = std::async(std::launch::async, runner_frames,
-                          script + std::to_string(1 + kIdleCycleTicks + kAlikeFightTicks) + "\n",
-                          fight_ticks);
+                          script + std::to_string(1 + kIdleCycleTicks + kAlikeFightTicks) + "\n", fight_ticks);
   const ExpectedFrames expected({Screen::MainMenu, Screen::Settings});
 
   TempDir kept;

@@ -64,7 +64,7 @@ std::optional<std::string> setting(const std::string& text, const std::string& s
 
 struct Journey {
   const char* name;
-  std::string script;  // after kToSettings
+  std::string script;              // after kToSettings
   std::vector<std::string> pages;  // the page after each line of `script`, one tick each
   bool pad = false;
 };
@@ -72,17 +72,23 @@ struct Journey {
 // Each line is one tick; the page it leaves the screen on follows it.
 TEST_F(SettingsPages, EachPageIsReachedAndLeftByKeysPadAndClicks) {
   const Journey journeys[] = {
-      {"Tab round the pages", "1 Tab\n1 Tab\n1 Tab\n1 Tab\n", {"Controls", "Sound", "Display", "Controls"}},
-      {"labels", "1 " + kSoundTab + " tap\n1 " + kControlsTab + " tap\n1 " + kDisplayTab + " tap\n",
+      {"Tab round the pages",
+       "1 Tab\n1\n1 Tab\n1\n1 Tab\n1\n1 Tab\n",
+       {"Controls", "Controls", "Sound", "Sound", "Display", "Display", "Controls"}},
+      {"labels",
+       "1 " + kSoundTab + " tap\n1 " + kControlsTab + " tap\n1 " + kDisplayTab + " tap\n",
        {"Sound", "Controls", "Display"}},
-      {"Escape to the first page, then to the menu", "1 Tab\n1 Escape\n1\n1 Escape\n",
+      {"Escape to the first page, then to the menu",
+       "1 Tab\n1 Escape\n1\n1 Escape\n",
        {"Controls", "Display", "Display", "menu"}},
-      {"the pages' Back", "1 " + kControlsTab + " tap\n1 " + kControlsBack + " tap\n1 " + kSoundTab + " tap\n1 " +
-           kSoundBack + " tap\n",
+      {"the pages' Back",
+       "1 " + kControlsTab + " tap\n1 " + kControlsBack + " tap\n1 " + kSoundTab + " tap\n1 " + kSoundBack + " tap\n",
        {"Controls", "Display", "Sound", "Display"}},
       {"Back by the keys", "1 Tab\n1 Up\n1 Return\n", {"Controls", "Controls", "Display"}},
-      {"a pad's Y and B", "1 p1:y\n1\n1 p1:y\n1\n1 p1:b\n1\n1 p1:b\n",
-       {"Controls", "Controls", "Sound", "Sound", "Display", "Display", "menu"}, true},
+      {"a pad's Y and B",
+       "1 p1:y\n1\n1 p1:y\n1\n1 p1:b\n1\n1 p1:b\n",
+       {"Controls", "Controls", "Sound", "Sound", "Display", "Display", "menu"},
+       true},
   };
   for (const Journey& j : journeys) {
     const std::string start = j.pad ? "1 plug1\n" + kToSettings : kToSettings;
@@ -99,15 +105,15 @@ TEST_F(SettingsPages, EachPageIsReachedAndLeftByKeysPadAndClicks) {
 // Player one's jump moved to J on the Controls page: in the fight that follows J jumps and T does not;
 // the file keeps it, and the next start's fight jumps on J.
 TEST_F(SettingsPages, AJumpBoundOnThePageJumpsInTheNextFightAndIsKept) {
-  const std::string bind_j = "1 Tab\n1 Down\n1 Down\n1 Return\n1 +key:J\n1 Escape\n1\n1 Escape\n1\n";
+  const std::string bind_j = "1 Tab\n1 Down\n1\n1 Down\n1 Return\n1 +key:J\n1 Escape\n1\n1 Escape\n1\n";
   struct Case {
     const char* held;
     bool jumps;
   };
   for (const Case c : {Case{"key:J", true}, Case{"key:T", false}, Case{"T", true}}) {
     std::filesystem::remove(dir / "settings.ini");
-    const Trace t = run("--settings settings.ini --keep-settings",
-                        kToSettings + bind_j + kMenuToFight + "20 " + c.held + "\n");
+    const Trace t =
+        run("--settings settings.ini --keep-settings", kToSettings + bind_j + kMenuToFight + "20 " + c.held + "\n");
     EXPECT_EQ(t.back()["current"], 1) << "no fight";
     EXPECT_EQ(jumped(t), c.jumps) << c.held;
   }
@@ -152,34 +158,38 @@ TEST_F(SettingsPages, ATakenKeyIsRefusedByName) {
       {"+key:Escape", "Return or a click on a key, then the new key"},
       {"Escape", "Return or a click on a key, then the new key"},
   };
-  const std::string listen = "1 Tab\n1 Down\n1 Down\n1 Return\n";  // player one's jump, listening from tick 8
+  const std::string listen = "1 Tab\n1 Down\n1\n1 Down\n1 Return\n";  // player one's jump, listening from tick 9
   for (const Case& c : cases) {
     std::filesystem::remove(dir / "settings.ini");
-    const Trace t = run("--settings settings.ini --keep-settings --shot 8:listening.png --shot 9:pressed.png",
+    const Trace t = run("--settings settings.ini --keep-settings --shot 9:listening.png --shot 10:pressed.png",
                         kToSettings + listen + "1 " + c.pressed + "\n1 Up\n");
-    ASSERT_EQ(t.size(), 10u);
-    EXPECT_EQ(t[7]["settings_page"]["listening"], true);
-    const auto& page = t[8]["settings_page"];
+    ASSERT_EQ(t.size(), 11u);
+    EXPECT_EQ(t[8]["settings_page"]["listening"], true);
+    const auto& page = t[9]["settings_page"];
     EXPECT_EQ(page["message"], c.message) << c.pressed;
     const bool refused = std::string(c.message).find("press another key") != std::string::npos;
     EXPECT_EQ(page["listening"], refused) << c.pressed;
     // Still listening, the next key is one to bind: Up is refused too and moves no arrow.
-    if (refused) EXPECT_EQ(t[9]["highlight"], "player one jump") << c.pressed;
+    if (refused) {
+      EXPECT_EQ(t[10]["highlight"], "player one jump") << c.pressed;
+    }
     EXPECT_EQ(page["muted"], false) << c.pressed << ": M mutes nothing while the page listens";
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.ini")) << c.pressed << ": " << file("settings.ini");
     // The refusal is drawn in gold on the message line; the prompt before it is white.
     EXPECT_EQ(gold_in_message_band(frames::load_image(dir / "listening.png")), 0);
-    if (refused)
-      EXPECT_GT(gold_in_message_band(frames::load_image(dir / "pressed.png")), 500) << c.pressed;
-    else
-      EXPECT_EQ(gold_in_message_band(frames::load_image(dir / "pressed.png")), 0) << c.pressed;
+    const int gold = gold_in_message_band(frames::load_image(dir / "pressed.png"));
+    if (refused) {
+      EXPECT_GT(gold, 500) << c.pressed;
+    } else {
+      EXPECT_EQ(gold, 0) << c.pressed;
+    }
   }
 }
 
 // Defaults puts back the standard keys, by the keys or a click, and the file keeps them.
 TEST_F(SettingsPages, DefaultsPutsBackTheStandardKeys) {
   const std::string bound = "[player1]\njump = J\nleft = A\n[player2]\nattack = L\n";
-  for (const std::string& defaults : {"1 Up\n1 Up\n1 Return\n", "1 " + kDefaultsRow + " tap\n"}) {
+  for (const std::string& defaults : {std::string("1 Up\n1\n1 Up\n1 Return\n"), "1 " + kDefaultsRow + " tap\n"}) {
     std::ofstream(dir / "settings.ini") << bound;
     const Trace t = run("--settings settings.ini --keep-settings", kToSettings + "1 Tab\n" + defaults);
     const std::string kept = file("settings.ini");
@@ -195,10 +205,10 @@ TEST_F(SettingsPages, DefaultsPutsBackTheStandardKeys) {
 // set, written to the file and read back at the next start.
 TEST_F(SettingsPages, VolumesAndMuteAreSetKeptAndReadBack) {
   const std::string script = kToSettings + "1 " + kSoundTab + " tap\n" +  // the Sound page
-                             "1 Left\n1\n1 Left\n" +                       // master 80
-                             "1 " + kMusicPlus + " tap\n" +                // music 80
-                             "1 " + kEffectsMinus + " tap\n1\n1 tap\n" +   // effects 80
-                             "1 " + kMuteRow + " tap\n";                   // muted
+                             "1 Left\n1\n1 Left\n" +                      // master 80
+                             "1 " + kMusicPlus + " tap\n" +               // music 80
+                             "1 " + kEffectsMinus + " tap\n1\n1 tap\n" +  // effects 80
+                             "1 " + kMuteRow + " tap\n";                  // muted
   const Trace t = run("--settings settings.ini --keep-settings", script);
   const auto& page = t.back()["settings_page"];
   EXPECT_EQ(page["volumes"], (nlohmann::json{80, 80, 80}));
@@ -212,12 +222,12 @@ TEST_F(SettingsPages, VolumesAndMuteAreSetKeptAndReadBack) {
   // The next start reads them; Right on the master raises it and unmutes; Down, Down, Down and Return
   // mute again from the keys.
   const Trace again = run("--settings settings.ini --keep-settings",
-                          kToSettings + "1 Tab\n1 Tab\n1 Right\n1\n1 Down\n1\n1 Down\n1\n1 Down\n1\n1 Return\n");
-  ASSERT_EQ(again.size(), 15u);
-  EXPECT_EQ(again[4]["settings_page"]["volumes"], (nlohmann::json{80, 80, 80}));
-  EXPECT_EQ(again[4]["settings_page"]["muted"], true);
-  EXPECT_EQ(again[5]["settings_page"]["volumes"], (nlohmann::json{90, 80, 80}));
-  EXPECT_EQ(again[5]["settings_page"]["muted"], false);
+                          kToSettings + "1 Tab\n1\n1 Tab\n1 Right\n1\n1 Down\n1\n1 Down\n1\n1 Down\n1\n1 Return\n");
+  ASSERT_EQ(again.size(), 16u);
+  EXPECT_EQ(again[6]["settings_page"]["volumes"], (nlohmann::json{80, 80, 80}));
+  EXPECT_EQ(again[6]["settings_page"]["muted"], true);
+  EXPECT_EQ(again[7]["settings_page"]["volumes"], (nlohmann::json{90, 80, 80}));
+  EXPECT_EQ(again[7]["settings_page"]["muted"], false);
   EXPECT_EQ(again.back()["highlight"], "Mute");
   EXPECT_EQ(again.back()["settings_page"]["muted"], true);
   kept = file("settings.ini");
@@ -228,12 +238,24 @@ TEST_F(SettingsPages, VolumesAndMuteAreSetKeptAndReadBack) {
 // Without --keep-settings the runner reads the file's keys only and writes nothing, as it always did.
 TEST_F(SettingsPages, TheRunnerWritesTheFileOnlyWhenToldTo) {
   std::ofstream(dir / "settings.ini") << "[sound]\nmaster = 30\n";
-  const Trace t = run("--settings settings.ini", kToSettings + "1 Tab\n1 Tab\n1 Left\n");
+  const Trace t = run("--settings settings.ini", kToSettings + "1 Tab\n1\n1 Tab\n1 Left\n");
   EXPECT_EQ(t.back()["settings_page"]["volumes"], (nlohmann::json{90, 70, 100}));
   EXPECT_EQ(file("settings.ini"), "[sound]\nmaster = 30\n");
   const Result r = run_sim(dir, "--keep-settings", "1\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("--keep-settings needs --settings FILE"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace brakmor::test
+
+namespace brakmor::test {
+namespace {
+
+TEST_F(SettingsPages, ATappedKeyWithoutANameStopsTheRun) {
+  const Result r = run_sim(dir, "", "2\n1 +key:Nowhere\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "script:2: unknown key 'Nowhere'\n");
 }
 
 }  // namespace
