@@ -992,10 +992,21 @@ TEST(Window, AJumpKeyBoundOnTheControlsPageJumpsInTheNextFight) {
 
   const std::string recorded = read_file(replay);
   EXPECT_NE(recorded.find("+key:J"), std::string::npos) << recorded;
-  // J's two taps are the jump key's presses; T's are nobody's.
-  const std::vector<long> jumps = jump_presses(recorded);
+  // In the fight J's two taps are the jump key's presses and T's are nobody's. (J, still held on the page
+  // just after it was bound, drives the jump key there already.)
+  const std::string played = replay_trace(replay);
+  long fight_from = 0;
+  std::istringstream played_lines(played);
+  for (std::string line; fight_from == 0 && std::getline(played_lines, line);) {
+    const nlohmann::json tick = nlohmann::json::parse(line);
+    if (tick["current"] == 1) fight_from = tick["tick"].get<long>();
+  }
+  ASSERT_GT(fight_from, 0) << "the replay never reached the fight";
+  std::vector<long> jumps;
+  for (long press : jump_presses(recorded))
+    if (press >= fight_from) jumps.push_back(press);
   EXPECT_EQ(jumps.size(), 2u) << recorded;
-  EXPECT_EQ(takeoffs(replay_trace(replay)), jumps) << recorded;
+  EXPECT_EQ(takeoffs(played), jumps) << recorded;
   EXPECT_NE(game.settings_file().find("jump = J"), std::string::npos) << game.settings_file();
 }
 
