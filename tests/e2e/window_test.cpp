@@ -978,7 +978,8 @@ TEST(Window, AJumpKeyBoundOnTheControlsPageJumpsInTheNextFight) {
   // Rak standing through a whole breath, as this run's runner draws him.
   std::vector<frames::Image> rak;
   for (std::size_t f = 0; f < static_cast<std::size_t>(kAlikeFightTicks); ++f) rak.push_back(raks_side(fighting[f]));
-  for (const char* key : {"j", "t", "j", "t"}) {
+  // J, T, J: two jumps. Were J not bound, there would be one (T's); were T still bound, three.
+  for (const char* key : {"j", "t", "j"}) {
     const Waited stands = wait_until(std::string("Rak standing before ") + key, kScreenWait, [&] {
       return Look{shows_one_of(raks_side_shown(game.x(), w), rak), "another picture of Rak"};
     });
