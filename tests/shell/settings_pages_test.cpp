@@ -252,6 +252,20 @@ TEST_F(SettingsPages, TheRunnerWritesTheFileOnlyWhenToldTo) {
 namespace brakmor::test {
 namespace {
 
+// A session that binds a key on the page plays back the same from its replay: the key the page listened
+// for is kept by name, and the fight's presses as the game keys they drove.
+TEST_F(SettingsPages, ASessionThatBindsAKeyReplaysTheSame) {
+  const std::string script = kToSettings + "1 Tab\n1 Down\n1\n1 Down\n1 Return\n1 +key:J\n1 Escape\n1\n1 Escape\n1\n" +
+                             kMenuToFight + "20 key:J\n5\n10 key:T\n";
+  const Trace played = run("--record session.replay", script);
+  ASSERT_TRUE(jumped(played));
+  const std::string replay = file("session.replay");
+  EXPECT_NE(replay.find("+key:J"), std::string::npos) << replay;
+  EXPECT_EQ(replay.find("key:T"), std::string::npos) << replay;
+  const Trace again = run("--replay session.replay", "");
+  EXPECT_EQ(again, played);
+}
+
 TEST_F(SettingsPages, ATappedKeyWithoutANameStopsTheRun) {
   const Result r = run_sim(dir, "", "2\n1 +key:Nowhere\n");
   EXPECT_EQ(r.status, 2);
