@@ -128,7 +128,10 @@ int main(int argc, char** argv) {
     SoundPlayer& sound = watched ? static_cast<SoundPlayer&>(mixer) : kept_sound;
     Game game(galleries, {window, random, output, data.sprites(), sound, shelf});
     game.set_audio(settings.settings().audio);  // the volumes and mute the player kept
-    game.set_control_names(control_names(settings.settings().keys));
+    game.set_key_bindings(settings.settings().keys);
+    // Keys bound on the settings' Controls page are kept as the volumes are; a watched replay keeps none.
+    if (!watched)
+      game.keep_key_bindings([&](const KeyBindings& keys) { settings.change([&](Settings& s) { s.keys = keys; }); });
     // The rounds, clock and computer last chosen, each over-ruled for this run by the command line's.
     MatchOptions match = settings.settings().match;
     if (options.rounds) match.rounds = *options.rounds;

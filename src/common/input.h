@@ -30,6 +30,10 @@ struct Input {
   // A seat's pad was unplugged / a pad took a seat during the drain. A seated pad fills `keys` itself.
   std::array<bool, kSeatCount> seat_emptied{};
   std::array<bool, kSeatCount> seat_filled{};
+  // The first keyboard key pressed during the drain, by SDL's scancode number (0: none), whatever game
+  // key it drives: the settings' Controls page binds the next key pressed. A plain number keeps the
+  // rules free of SDL.
+  int scancode_pressed = 0;
 
   // A key tapped faster than a tick still counts as down for that tick, as the mouse button does:
   // otherwise a quick tap of the jump key would never make a jump.
@@ -42,8 +46,10 @@ struct Input {
 template <typename Self, typename Visit>
 requires StateOf<Self, Input>
 void for_each_field(Self& s, Visit&& v) {
-  auto& [keys, key_pressed, button_held, button_pressed, pointer_x, pointer_y, close_requested, focus_lost,
-         seat_emptied, seat_filled] = s;
+  // The key pressed by its scancode matters only to the Controls page while it listens, and what it made
+  // of it is in that page's state: it is left out, so runs that never listen keep their checksums.
+  [[maybe_unused]] auto& [keys, key_pressed, button_held, button_pressed, pointer_x, pointer_y, close_requested,
+                          focus_lost, seat_emptied, seat_filled, scancode_pressed] = s;
   v("keys", keys);
   v("button_held", button_held);
   v("button_pressed", button_pressed);

@@ -38,9 +38,10 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       window_(services_.frontend.open_window(width, height)),
       screen(window_),
       second_colours_(services_.sprites_dir),
+      bound_keys_(services_.frontend, controls),
       kit_{screen, text_, pictures_, controls, hint_},
       main_menu_screen_(*this, kit_),
-      settings_screen_(*this, kit_),
+      settings_screen_(*this, kit_, bound_keys_),
       selection_screen_(*this, kit_, galleries),
       online_selection_screen_(*this, kit_, galleries),
       pause_screen_(*this, kit_),
@@ -130,7 +131,9 @@ TickInputs Game::seats() const { return seat_inputs(input); }
 
 bool Game::run_rules() {
   sound_cues.begin_tick();
-  if (input.down(Key::M) && !mute_key_held) audio.muted = !audio.muted;
+  // M is a key like any other to the Controls page while it waits for one.
+  const bool listening = settings_pages && settings_pages->listening;
+  if (input.down(Key::M) && !mute_key_held && !listening) audio.muted = !audio.muted;
   mute_key_held = input.down(Key::M);
   if (menu_input().pointer_moved()) cursor.keys_place_arrow = false;
   const bool drawn = run_screen();
@@ -171,6 +174,8 @@ void Game::change_screen(int next) {
   if (next == kFightScreen && current != kFightScreen) return start_fight();
   // The Replays screen's part is there only while it is shown.
   if (current == kReplays && next != kReplays) replays.reset();
+  // So are the settings' Controls and Sound pages.
+  if (next != kSettings) settings_pages.reset();
   current = next;
 }
 

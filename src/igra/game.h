@@ -9,6 +9,7 @@
 #include "common/fight_input.h"
 #include "common/output.h"
 #include "fighter_drawing/gallery.h"
+#include "igra/bound_keys.h"
 #include "igra/connection_overlay.h"
 #include "igra/fight_objects.h"
 #include "igra/fight_screen.h"
@@ -92,6 +93,14 @@ class Game : private GameState {
   const Picture& mute_mark() const { return mute_mark_; }
   // The keys the player bound, by name, for the Controls page and the hint.
   void set_control_names(const ControlNames& names) { controls = names; }
+  // The keys the game starts with, as the settings file bound them: the frontend takes them, the screens
+  // name them, and the settings' Controls page changes them.
+  void set_key_bindings(const KeyBindings& keys) { bound_keys_.start_with(keys); }
+  // `keep` hears of every key the player binds on the Controls page (to write the settings file).
+  void keep_key_bindings(std::function<void(const KeyBindings&)> keep) { bound_keys_.keep_with(std::move(keep)); }
+  const KeyBindings& key_bindings() const { return bound_keys_.keys(); }
+  // The Controls page's line under the keys: what it waits for, or why a key was refused.
+  std::string settings_message() const { return settings_screen_.controls_message(); }
   // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
   // (and on a running fight, which has no menu).
   std::string highlighted_entry() const;
@@ -169,6 +178,7 @@ class Game : private GameState {
   // The keys the player bound, by name, for the Controls page and the hint.
   ControlNames controls;
   ControlsHint hint_ = ControlsHint::BothPlayers;
+  BoundKeys bound_keys_;
   ScreenKit kit_;
   MainMenuScreen main_menu_screen_;
   SettingsScreen settings_screen_;

@@ -49,6 +49,8 @@ struct GameState {
   // The Replays screen's part, there only while it is shown: a run that never opens it keeps the
   // checksums it always had.
   std::optional<ReplaysState> replays;
+  // The settings' Controls or Sound page, there only while one is shown: the same for the checksums.
+  std::optional<SettingsPagesState> settings_pages;
 
   // This tick's input beside the previous tick's, as the menus read it.
   MenuInput menu_input() const { return {input, onetime, keys_before, pointer_x_before, pointer_y_before}; }
@@ -61,7 +63,7 @@ template <typename Self, typename Visit>
 requires StateOf<Self, GameState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [current, width, height, selection, settings, running, onetime, input, sound_cues, audio, mute_key_held, pause,
-         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays] = s;
+         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays, settings_pages] = s;
   v("current", current);
   v("width", width);
   v("height", height);
@@ -82,6 +84,7 @@ void for_each_field(Self& s, Visit&& v) {
   v("pointer_x_before", pointer_x_before);
   v("pointer_y_before", pointer_y_before);
   v("replays", replays);
+  v("settings_pages", settings_pages);
 }
 
 }  // namespace brakmor

@@ -1,8 +1,10 @@
 #include "igra/pause_screen.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
+#include "igra/pad_words.h"
 #include "platform/veil.h"
 
 namespace brakmor {
@@ -27,11 +29,11 @@ constexpr int kMutedLeft = kPlusLeft + 36, kMutedDrop = 17;
 constexpr TextStyle kMutedStyle{24, 255, 255, 255};
 
 constexpr TextStyle kPageStyle{28, 255, 255, 255};
-// Under the two lines of the players' keys, which follow the bindings.
-constexpr const char* kPadAndMenuLines[] = {
-    "Pads: the first is player one, the second",    "the second player. D-pad or left stick walks,",
-    "up or B jumps, A or X attacks, Start pauses.", "Menus: arrows or d-pad move, Return, Space",
-    "or A chooses, Escape or B goes back.",         "Escape or Start pauses and resumes a fight.",
+// Under the two lines of the players' keys, which follow the bindings, and the pad's lines.
+constexpr const char* kMenuLines[] = {
+    "Menus: arrows or d-pad move, Return, Space",
+    "or A chooses, Escape or B goes back.",
+    "Escape or Start pauses and resumes a fight.",
 };
 
 }  // namespace
@@ -145,9 +147,11 @@ void PauseScreen::draw_controls_page() const {
     kit_.screen.draw(kit_.text.render(line, kPageStyle), 40, y);
     y += 44;
   }
-  for (const char* line : kPadAndMenuLines) {
-    kit_.screen.draw(kit_.text.render(line, kPageStyle), 40, y);
-    y += 44;
+  for (const auto& lines : {std::span<const char* const>(kPadLines), std::span<const char* const>(kMenuLines)}) {
+    for (const char* line : lines) {
+      kit_.screen.draw(kit_.text.render(line, kPageStyle), 40, y);
+      y += 44;
+    }
   }
   kit_.screen.draw(kit_.text.render("Escape, Return or a click: back", kPageStyle), 40, y + 30);
 }

@@ -30,6 +30,16 @@ struct SettingsState {
   int turn_for_width_and_height = 0;
 };
 
+// The settings' second and third pages, Controls and Sound, while one of them is shown; the first,
+// Display, is SettingsState's alone.
+inline constexpr int kControlsSettingsPage = 1, kSoundSettingsPage = 2;
+struct SettingsPagesState {
+  int page = kControlsSettingsPage;
+  int row = 0;             // the entry the keys point at, and on Controls the key being bound
+  bool listening = false;  // Controls waits for the next key pressed, to bind it to `row`'s key
+  int refused = 0;         // the key (by scancode) just refused for `row`'s, named on the page; 0: none
+};
+
 // The pause of a fight: no rule runs, the frame stays dimmed under a small menu.
 struct PauseState {
   bool paused = false;
@@ -105,6 +115,17 @@ void for_each_field(Self& s, Visit&& v) {
 }  // namespace brakmor
 
 namespace brakmor {
+
+// Named under "settings_pages.", beside the first page's own field.
+template <typename Self, typename Visit>
+requires StateOf<Self, SettingsPagesState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [page, row, listening, refused] = s;
+  v("settings_pages.page", page);
+  v("settings_pages.row", row);
+  v("settings_pages.listening", listening);
+  v("settings_pages.refused", refused);
+}
 
 // Named under "replays.": the pause of a fight has a "paused" of its own.
 template <typename Self, typename Visit>

@@ -1,5 +1,7 @@
 #include "igra/settings_screen.h"
 
+#include "igra/settings_tabs.h"
+
 namespace brakmor {
 
 namespace {
@@ -42,9 +44,34 @@ bool held(const MenuInput& in, const SettingsItem& item) {
 
 std::vector<std::string> SettingsScreen::entry_names() { return names_of(kItems); }
 
-std::string SettingsScreen::highlighted_entry() const { return highlighted_name(game_.cursor, kSettings, kItems); }
+std::string SettingsScreen::highlighted_entry() const {
+  if (const auto& pages = game_.settings_pages)
+    return pages->page == kControlsSettingsPage ? controls_.highlighted_entry() : sound_.highlighted_entry();
+  return highlighted_name(game_.cursor, kSettings, kItems);
+}
+
+std::string SettingsScreen::controls_message() const {
+  const auto& pages = game_.settings_pages;
+  return pages && pages->page == kControlsSettingsPage ? controls_.message() : "";
+}
 
 std::optional<int> SettingsScreen::settings(const Picture& bg) {
+  if (game_.settings_pages) {
+    page_tick(bg, true);
+    return std::nullopt;
+  }
+  // Tab and the pages' labels took nothing on this page before the pages came: only they turn it.
+  {
+    const MenuInput in = game_.menu_input();
+    std::optional<int> turned = clicked_settings_tab(in);
+    if (!turned && in.fresh(Key::Options)) turned = kControlsSettingsPage;
+    if (turned && *turned != kDisplayPage) {
+      game_.cursor.enter(kSettings);
+      turn_to(*turned);
+      page_tick(bg, false);
+      return std::nullopt;
+    }
+  }
   draw(bg);
   const Back back = update(game_.menu_input());
   draw_arrow();
@@ -55,9 +82,47 @@ std::optional<int> SettingsScreen::settings(const Picture& bg) {
   return kMainMenu;
 }
 
+void SettingsScreen::turn_to(int page) {
+  game_.sound_cues.start("menu_click");
+  if (page == kDisplayPage) {
+    game_.settings_pages.reset();
+    return;
+  }
+  game_.settings_pages = SettingsPagesState{page};
+}
+
+void SettingsScreen::page_tick(const Picture& bg, bool take_input) {
+  SettingsPagesState& p = *game_.settings_pages;
+  if (take_input) {
+    const MenuInput in = game_.menu_input();
+    std::optional<int> turned = clicked_settings_tab(in);
+    if (!turned && !p.listening && in.fresh(Key::Options)) turned = (p.page + 1) % kSettingsPageCount;
+    if (turned && *turned == p.page) turned.reset();
+    if (!turned) {
+      const bool left = p.page == kControlsSettingsPage ? controls_.update(in) : sound_.update(in);
+      if (left) turned = kDisplayPage;
+    }
+    if (turned) turn_to(*turned);
+  }
+  if (!game_.settings_pages) {
+    // Back on the first page, shown as it always is; its own keys wait for the next tick.
+    draw(bg);
+    draw_arrow();
+    return;
+  }
+  kit_.draw_background(bg, 0);
+  kit_.screen.draw(kit_.words("Settings"), game_.width / 2 - 100, 50);
+  draw_settings_tabs(kit_, game_.settings_pages->page);
+  if (game_.settings_pages->page == kControlsSettingsPage)
+    controls_.draw();
+  else
+    sound_.draw();
+}
+
 void SettingsScreen::draw(const Picture& bg) const {
   kit_.draw_background(bg, 0);
   kit_.screen.draw(kit_.words("Settings"), game_.width / 2 - 100, 50);
+  draw_settings_tabs(kit_, kDisplayPage);
   kit_.screen.draw(kit_.words("Resolution"), 100, 300);
   for (int entry = 0; entry < kEntryCount; ++entry) {
     const SettingsItem& item = kItems[entry];

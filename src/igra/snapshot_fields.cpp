@@ -62,6 +62,10 @@ void emit(const std::string& name, const std::optional<ReplaysState>& part, Emit
   if (part) out(name, word(true));
 }
 template <typename Emit>
+void emit(const std::string& name, const std::optional<SettingsPagesState>& part, Emit& out) {
+  if (part) out(name, word(true));
+}
+template <typename Emit>
 void emit(const std::string& name, std::uint64_t v, Emit& out) {
   out(name, v);
 }

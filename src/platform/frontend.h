@@ -4,6 +4,7 @@
 #include "common/canvas.h"
 #include "common/input.h"
 #include "pads/pad_layout.h"
+#include "platform/key_bindings.h"
 
 namespace brakmor {
 
@@ -27,6 +28,8 @@ class Frontend {
   virtual void resize(int width, int height) = 0;
   // Switches between the window and the whole display, as F11 does; nothing where there is no window.
   virtual void toggle_fullscreen() {}
+  // The keyboard keys that drive the game's keys from the next drain on (the settings' Controls page).
+  virtual void rebind(const KeyBindings&) {}
 };
 
 }  // namespace brakmor

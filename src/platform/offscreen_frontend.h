@@ -19,6 +19,9 @@ class OffscreenFrontend final : public Frontend {
   void set_pad_mode(PadMode mode) override { pad_mode_ = mode; }
   void present() override { ++presented_; }
   void resize(int width, int height) override;
+  void rebind(const KeyBindings& keys) override { keys_ = keys; }
+  // Which keyboard key drives each game key: a script's keys by name are pressed through them.
+  const KeyBindings& bindings() const { return keys_; }
 
   void feed(const Input& input) { next_ = input; }
   // From now on every drain also takes SDL's events for these pads and presses their keys.
@@ -32,6 +35,7 @@ class OffscreenFrontend final : public Frontend {
   SurfacePtr surface_;
   SurfaceCanvas canvas_;
   Input next_;
+  KeyBindings keys_;
   PadSeats* pads_ = nullptr;
   PadMode pad_mode_ = PadMode::Menu;
   int presented_ = 0;

@@ -92,7 +92,10 @@ Input WindowFrontend::drain() {
       continue;  // Alt+Enter is the window's, not a Return for the menus
     }
     // A key pressed and let go within one drain still counts for this tick.
-    if (event.type == SDL_KEYDOWN && !event.key.repeat) keys_.press(event.key.keysym.scancode, input.key_pressed);
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+      keys_.press(event.key.keysym.scancode, input.key_pressed);
+      if (input.scancode_pressed == 0) input.scancode_pressed = event.key.keysym.scancode;
+    }
   }
   const Uint32 buttons = SDL_GetMouseState(&input.pointer_x, &input.pointer_y);
   input.button_held = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;

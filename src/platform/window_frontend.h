@@ -35,6 +35,7 @@ class WindowFrontend final : public Frontend {
   void resize(int width, int height) override;
 
   void toggle_fullscreen() override;
+  void rebind(const KeyBindings& keys) override { keys_ = keys; }
 
  private:
   void make_game_picture(int width, int height);

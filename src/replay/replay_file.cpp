@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/file_problem.h"
+#include "platform/key_bindings.h"
 
 namespace brakmor::replay {
 
@@ -23,14 +24,14 @@ bool same(const Input& a, const Input& b) {
   return a.keys == b.keys && a.key_pressed == b.key_pressed && a.button_held == b.button_held &&
          a.button_pressed == b.button_pressed && a.pointer_x == b.pointer_x && a.pointer_y == b.pointer_y &&
          a.close_requested == b.close_requested && a.focus_lost == b.focus_lost && a.seat_emptied == b.seat_emptied &&
-         a.seat_filled == b.seat_filled;
+         a.seat_filled == b.seat_filled && a.scancode_pressed == b.scancode_pressed;
 }
 
 // Something the window tells the game once: it belongs to the first tick of a line, so the line is one tick.
 bool once_only(const Input& in) {
   const auto any = [](const auto& flags) { return std::ranges::find(flags, true) != flags.end(); };
   return in.button_pressed || in.close_requested || in.focus_lost || any(in.key_pressed) || any(in.seat_emptied) ||
-         any(in.seat_filled);
+         any(in.seat_filled) || in.scancode_pressed != 0;
 }
 
 }  // namespace
@@ -85,6 +86,13 @@ std::string replay_text(const ReplaySetup& setup, const std::vector<Input>& inpu
       if (in.keys[k]) out << ' ' << sim::kKeyNames[k];
     for (std::size_t k = 0; k < kKeyCount; ++k)
       if (in.key_pressed[k]) out << " +" << sim::kKeyNames[k];
+    // The keyboard key itself, by SDL's name with an underscore for a space: kept only where the Controls
+    // page was listening for it (see as_recorded).
+    if (in.scancode_pressed != 0) {
+      std::string name = name_of(static_cast<SDL_Scancode>(in.scancode_pressed));
+      std::ranges::replace(name, ' ', '_');
+      if (!name.empty()) out << " +key:" << name;
+    }
     if (in.pointer_x != pointer_x || in.pointer_y != pointer_y) {
       out << " @" << in.pointer_x << ',' << in.pointer_y;
       pointer_x = in.pointer_x;
@@ -102,6 +110,12 @@ std::string replay_text(const ReplaySetup& setup, const std::vector<Input>& inpu
     i += run;
   }
   return out.str();
+}
+
+Input as_recorded(const Input& taken, bool listening_before) {
+  Input kept = taken;
+  if (!listening_before) kept.scancode_pressed = 0;
+  return kept;
 }
 
 bool ReplayRecorder::write(const std::string& file) const {

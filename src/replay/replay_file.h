@@ -37,6 +37,11 @@ Replay read_replay(const std::string& file);
 std::string replay_text(const ReplaySetup& setup, const std::vector<Input>& inputs);
 
 // Collects the input of every tick as the game took it, and writes them as a replay.
+// A tick's input as a replay keeps it: the keyboard key pressed, by its scancode, only in a tick that
+// began with the settings' Controls page listening for a key, the one place it counts. Elsewhere the
+// game keys it drove are the whole of it (and a replay of another player's bindings must not read it).
+Input as_recorded(const Input& taken, bool listening_before);
+
 class ReplayRecorder {
  public:
   explicit ReplayRecorder(const ReplaySetup& setup) : setup_(setup) {}

@@ -1,5 +1,7 @@
 #include "replay/replay_playback.h"
 
+#include "replay/keyboard_taps.h"
+
 namespace brakmor::replay {
 
 ReplayPlayback::ReplayPlayback(Frontend& window, const std::vector<sim::Directive>& script, KeyBindings keys)
@@ -19,6 +21,7 @@ Input ReplayPlayback::drain() {
     input = sim::input_for(d, nth_, carry_);
     for (const std::string& name : d.keyboard_keys)
       if (const auto held = scancode_named(name)) keys_.press(*held, input.keys);
+    press_keyboard_taps(d, nth_, keys_, input);
     if (++nth_ >= d.count) {
       nth_ = 0;
       do ++line_;
@@ -40,8 +43,9 @@ void ReplayPlayback::hold_last_frame() {
 
 void check_playable_in_window(const Replay& replay, const std::string& file) {
   for (const sim::Directive& d : replay.script) {
-    for (const std::string& name : d.keyboard_keys)
-      if (!scancode_named(name)) throw ReplayError(file, d.line, "unknown key '" + quoted_for_terminal(name) + "'");
+    for (const auto* names : {&d.keyboard_keys, &d.tapped_keyboard_keys})
+      for (const std::string& name : *names)
+        if (!scancode_named(name)) throw ReplayError(file, d.line, "unknown key '" + quoted_for_terminal(name) + "'");
     if (sim::uses_pads({d})) throw ReplayError(file, d.line, "pads by button play back only in brakmor-sim");
   }
 }

@@ -29,8 +29,9 @@ Input outside_the_shelf(const Input& taken) {
 
 void SessionRecorder::after_tick(const GameState& state) {
   const bool stayed_on_shelf = shown_ == kReplays && state.current == kReplays;
-  recorder_.add(stayed_on_shelf ? outside_the_shelf(state.input) : state.input);
+  recorder_.add(stayed_on_shelf ? outside_the_shelf(state.input) : as_recorded(state.input, listening_));
   shown_ = state.current;
+  listening_ = state.settings_pages && state.settings_pages->listening;
   // A tick belongs to a fight when the fight screen was current before it (the tick that leaves it
   // included) or after it (the tick that starts it).
   const bool on_fight_now = state.current == kFightScreen;

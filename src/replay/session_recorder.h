@@ -38,6 +38,7 @@ class SessionRecorder {
  private:
   ReplayRecorder recorder_;
   int shown_;                    // the screen current after the last tick: the one the next tick runs
+  bool listening_ = false;       // the Controls page was listening for a key after the last tick
   bool on_fight_ = false;        // the fight screen was current after the last tick
   std::size_t fight_end_ = 0;    // ticks up to the end of the last fight seen so far
   std::size_t fight_ticks_ = 0;  // ticks that ended on the fight screen

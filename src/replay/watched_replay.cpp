@@ -2,6 +2,7 @@
 
 #include "fighter/fighter_kind.h"
 #include "platform/key_bindings.h"
+#include "replay/keyboard_taps.h"
 #include "replay/start_from.h"
 #include "roster/roster.h"
 
@@ -36,6 +37,7 @@ std::vector<Input> replay_inputs(const Replay& replay) {
       Input input = sim::input_for(d, nth, carry);
       for (const std::string& name : d.keyboard_keys)
         if (const auto held = scancode_named(name)) keys.press(*held, input.keys);
+      press_keyboard_taps(d, nth, keys, input);
       inputs.push_back(input);
     }
   return inputs;

@@ -112,12 +112,12 @@ Directive read_line(const std::string& text, int line) {
       }
     }
     if (known) continue;
-    if (word.rfind("key:", 0) == 0) {
-      std::string name = word.substr(4);
+    if (word.rfind("key:", 0) == 0 || word.rfind("+key:", 0) == 0) {
+      std::string name = word.substr(tapped ? 5 : 4);
       if (name.empty()) throw ScriptError(line, "key: needs a key's name, as in key:J");
       // A name with a space ("Left Shift") is written with an underscore in its place.
       std::replace(name.begin(), name.end(), '_', ' ');
-      d.keyboard_keys.push_back(name);
+      (tapped ? d.tapped_keyboard_keys : d.keyboard_keys).push_back(name);
     } else if (word[0] == '@')
       read_pointer(word, d, line);
     else if (word == "down")

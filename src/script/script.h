@@ -19,7 +19,7 @@ inline constexpr std::size_t kScriptPadButtons = 10;
 inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
     "F", "H", "T", "X", "K", "Space", "Left", "Right", "Up", "Down", "Return", "Escape", "M", "connection", "Tab"};
 
-// One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [@X,Y] [down] [tap] [close]
+// One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [+key:NAME ...] [@X,Y] [down] [tap] [close]
 // [unfocus] [seatN-emptied] [seatN-filled] [plugN] [unplugN] [pN:BUTTON ...].
 struct Directive {
   long count = 1;
@@ -39,6 +39,9 @@ struct Directive {
   // Keyboard keys held by their own names ("J", "Left Shift"): they drive whatever game keys the
   // settings bind to them.
   std::vector<std::string> keyboard_keys;
+  // +key:NAME: keyboard keys pressed and let go within the first tick, the first of them as the tick's
+  // first key pressed (which the settings' Controls page binds).
+  std::vector<std::string> tapped_keyboard_keys;
   int line = 0;
   std::array<bool, kScriptPads> plug{};                                        // attach pad N in the first tick
   std::array<bool, kScriptPads> unplug{};                                      // detach pad N in the first tick

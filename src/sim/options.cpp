@@ -160,6 +160,8 @@ Options parse_options(const std::vector<std::string>& args) {
       o.shots.push_back({tick, v.substr(colon + 1)});
     } else if (arg == "--settings") {
       o.settings_file = value();
+    } else if (arg == "--keep-settings") {
+      o.keep_settings = true;
     } else if (arg == "--synctest") {
       o.synctest = number<int>(value(), "--synctest");
       if (o.synctest < 1 || o.synctest > kMaxSynctest)
@@ -187,6 +189,7 @@ Options parse_options(const std::vector<std::string>& args) {
     throw UsageError("--frame-data takes nothing else but --markdown");
   check_online(o, hosting_or_joining, seed_given);
   if (!o.replay.empty() && have_script) throw UsageError("a replay or a script, not both");
+  if (o.keep_settings && o.settings_file.empty()) throw UsageError("--keep-settings needs --settings FILE");
   if (!o.replay.empty() && (o.size || o.fight || o.second || o.match != MatchOptions{}))
     throw UsageError(
         "a replay sets the game up itself: no --size, --fight, --second, --rounds, --clock or --computer with "

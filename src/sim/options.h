@@ -40,10 +40,13 @@ struct Options {
   std::vector<Shot> shots;
   std::string script = "-";
   std::string settings_file;  // empty: the standard keys, and no settings file is read or written
-  int synctest = 0;           // re-run this many ticks after every tick and compare checksums; 0 leaves it off
-  std::string replay;         // play this replay instead of a script
-  std::string record;         // write the run's input here as a replay
-  std::string replays;        // the folder the Replays screen lists; empty: none
+  // The settings file's volumes and mute are taken too, and the file is written whenever the run changes
+  // a setting, as the game writes its own.
+  bool keep_settings = false;
+  int synctest = 0;     // re-run this many ticks after every tick and compare checksums; 0 leaves it off
+  std::string replay;   // play this replay instead of a script
+  std::string record;   // write the run's input here as a replay
+  std::string replays;  // the folder the Replays screen lists; empty: none
   std::optional<OnlineOptions> online;
   bool frame_data = false;  // print each kind's moves, as measured from the rules, and nothing else
   bool markdown = false;    // with frame_data: as the README's markdown table instead of JSON
@@ -64,7 +67,7 @@ inline constexpr int kMaxSynctest = 20;
 inline constexpr const char* kUsage =
     "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
     "[--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--audio FILE.wav] "
-    "[--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE] [--synctest K] "
+    "[--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE [--keep-settings]] [--synctest K] "
     "[--record FILE] [--replays DIR] [--replay FILE | SCRIPT]\n"
     "       brakmor-sim (--host PORT | --join ADDR:PORT) [--tick-ms N] [--input-delay 0-3] [--net-delay MS] "
     "[--net-jitter MS] [--net-loss PCT] [--net-dup PCT] [--net-seed N] [--trace FILE] [--record FILE] [SCRIPT]\n"

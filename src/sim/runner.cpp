@@ -12,10 +12,13 @@
 #include "igra/sync_test.h"
 #include "install_layout.h"
 #include "platform/offscreen_frontend.h"
+#include "replay/keyboard_taps.h"
 #include "replay/replay_file.h"
 #include "replay/replay_folder.h"
 #include "replay/start_from.h"
+#include "settings/kept_audio.h"
 #include "settings/settings_file.h"
+#include "settings/settings_store.h"
 #include "sim/trace.h"
 #include "sim/virtual_pads.h"
 #include "sound/offline_mix.h"
@@ -53,13 +56,15 @@ std::optional<std::vector<std::vector<SDL_Scancode>>> keyboard_keys_of(const std
   std::vector<std::vector<SDL_Scancode>> all;
   for (const Directive& d : script) {
     std::vector<SDL_Scancode>& held = all.emplace_back();
-    for (const std::string& name : d.keyboard_keys) {
-      const auto scancode = scancode_named(name);
-      if (!scancode) {
-        err << "script:" << d.line << ": unknown key '" << quoted_for_terminal(name) << "'\n";
-        return std::nullopt;
+    for (const auto* names : {&d.keyboard_keys, &d.tapped_keyboard_keys}) {
+      for (const std::string& name : *names) {
+        const auto scancode = scancode_named(name);
+        if (!scancode) {
+          err << "script:" << d.line << ": unknown key '" << quoted_for_terminal(name) << "'\n";
+          return std::nullopt;
+        }
+        if (names == &d.keyboard_keys) held.push_back(*scancode);
       }
-      held.push_back(*scancode);
     }
   }
   return all;
@@ -77,14 +82,22 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
   }
   const auto keyboard_keys = keyboard_keys_of(script, err);
   if (!keyboard_keys) return 2;
-  // Only a file asked for is read, and the runner never writes it: a run does not depend on who runs it.
+  // Only a file asked for is read, and only --keep-settings lets the runner write it, as the game does:
+  // a run does not depend on who runs it.
   Settings settings;
+  std::optional<SettingsStore> kept_settings;
   if (!options.settings_file.empty()) {
     // The game starts quietly without its settings file; a runner told to read one says it is not there.
     std::error_code odd;
     if (!std::filesystem::exists(options.settings_file, odd) && !odd)
       err << quoted_file_name(options.settings_file) << ": no such file; the standard keys are used\n";
-    settings = read_settings(options.settings_file, err).settings;
+    if (options.keep_settings) {
+      // Written as the game writes its own, into the file's folder: a bare name lives in the current one.
+      kept_settings.emplace(std::filesystem::absolute(options.settings_file), err);
+      settings = kept_settings->settings();
+    } else {
+      settings = read_settings(options.settings_file, err).settings;
+    }
   }
   try {
     const GameStart start(kRunnerToData);
@@ -98,8 +111,16 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     replay::ReplayFolder replays(options.replays, galleries, data.sprites(), watched_lines);
     Game game(galleries,
               {frontend, random, output, data.sprites(), silence(), options.replays.empty() ? no_replays() : replays});
-    game.set_control_names(control_names(settings.keys));  // the Controls page shows the keys the file bound
+    game.set_key_bindings(settings.keys);  // the Controls pages show the keys the file bound
     frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
+    // Kept settings start the game with the file's volumes and mute and take what the player changes.
+    std::optional<KeptAudio> kept_sound;
+    if (kept_settings) {
+      game.set_audio(kept_settings->settings().audio);
+      kept_sound.emplace(silence(), *kept_settings);
+      game.keep_key_bindings(
+          [&](const KeyBindings& keys) { kept_settings->change([&](Settings& s) { s.keys = keys; }); });
+    }
     set_up(game, options);
     std::optional<OfflineMix> mix;
     if (!options.audio_file.empty()) mix.emplace(data.in("sounds"));
@@ -130,12 +151,19 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
           virtual_pads->hold(d);
         }
         Input input = input_for(d, nth, carry);
-        for (const SDL_Scancode held : (*keyboard_keys)[line]) settings.keys.press(held, input.keys);
+        // Keyboard keys by name drive the game keys bound to them now: the Controls page may have moved them.
+        for (const SDL_Scancode held : (*keyboard_keys)[line]) frontend.bindings().press(held, input.keys);
+        replay::press_keyboard_taps(d, nth, frontend.bindings(), input);
         frontend.feed(input);
         output.lines.clear();
+        const bool listening_before = game.state().settings_pages && game.state().settings_pages->listening;
         game.tick();
         ++tick;
-        if (recorder) recorder->add(game.state().input);
+        if (kept_sound) {
+          const GameState& state = game.state();
+          kept_sound->after_tick(state.sound_cues.started, state.sound_cues.music, state.audio);
+        }
+        if (recorder) recorder->add(replay::as_recorded(game.state().input, listening_before));
         if (sync) {
           if (const auto mismatch = sync->after_tick()) {
             err << "brakmor-sim: " << describe(*mismatch, options.synctest) << '\n';

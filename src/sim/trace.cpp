@@ -82,6 +82,15 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
     if (const auto watched = screen.watched_tick())
       j["watching"] = {{"tick", *watched}, {"speed", screen.speed_name()}, {"paused", r->paused}};
   }
+  // Only on the settings' Controls and Sound pages: which page, whether it waits for a key and the line
+  // it shows under the keys, and the volumes as the Sound page sets them.
+  if (const auto& pages = s.settings_pages) {
+    j["settings_page"] = {{"page", pages->page == kControlsSettingsPage ? "Controls" : "Sound"},
+                          {"listening", pages->listening},
+                          {"message", game.settings_message()},
+                          {"volumes", {s.audio.master, s.audio.music, s.audio.effects}},
+                          {"muted", s.audio.muted}};
+  }
   // A match's account, once options other than the plain fight's are in use.
   if (const MatchState& match = s.match; match.in_use()) {
     j["round"] = match.round;

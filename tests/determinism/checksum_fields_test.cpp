@@ -31,6 +31,8 @@ Snapshot fight_under_way() {
   s.fight->two.rules.control = Control::Computer;
   // The Replays screen's part, there only while that screen is shown, here so that its fields count too.
   s.game.replays = ReplaysState{};
+  // The settings' Controls or Sound page, there only while one is shown, here so that its fields count too.
+  s.game.settings_pages = SettingsPagesState{kSoundSettingsPage, 3, true, 22};
   // A match in use, so that its fields count too.
   s.game.match = start_match({3, 60, ComputerStrength::Hard});
   return s;
@@ -80,6 +82,7 @@ struct Change {
   static void change(const FighterKind*& k) { k = k == &Rumble ? &Rak : &Rumble; }
   static void change(std::optional<FightSnapshot>& f) { f.reset(); }
   static void change(std::optional<ReplaysState>& r) { r.reset(); }
+  static void change(std::optional<SettingsPagesState>& p) { p.reset(); }
 };
 
 struct Case {
@@ -113,6 +116,8 @@ TEST(ChecksumFields, NamesAreUniqueAndCoverEveryPart) {
                                "keys_place_arrow",
                                "replays",
                                "replays.confirming_delete",
+                               "settings_pages",
+                               "settings_pages.listening",
                                "input.seat_filled",
                                "sound_cues.hover_seen",
                                "audio.muted",
@@ -163,6 +168,19 @@ TEST(ChecksumFields, AMatchCountsOnlyOnceItsOptionsAreInUse) {
   easy.game.match = start_match({1, 0, ComputerStrength::Easy});
   EXPECT_NE(checksum(easy), checksum(plain));
   EXPECT_NE(first_difference(plain, easy), "");
+}
+
+// The settings' pages count only while one is shown: every run that never turns to them hashes as before.
+TEST(ChecksumFields, TheSettingsPagesCountOnlyWhileOneIsShown) {
+  Snapshot first_page = fight_under_way();
+  first_page.game.settings_pages.reset();
+  std::vector<std::string> names;
+  for_each_rule_field(first_page, [&](const std::string& name, auto&) { names.push_back(name); });
+  EXPECT_TRUE(std::ranges::none_of(names, [](const std::string& n) { return n.starts_with("settings_pages."); }));
+  Snapshot controls = first_page;
+  controls.game.settings_pages = SettingsPagesState{};
+  EXPECT_NE(checksum(controls), checksum(first_page));
+  EXPECT_EQ(first_difference(first_page, controls), "settings_pages: none vs 1");
 }
 
 TEST(ChecksumFields, AnUnchangedCopyAgrees) {

@@ -909,6 +909,108 @@ TEST(Window, AThirtyMillisecondTapOfTheJumpKeyMakesAJump) {
   EXPECT_EQ(takeoffs(replay_trace(replay)), presses) << recorded;
 }
 
+// The settings' Controls page by the real keyboard: Tab turns to it, Down twice and Return listen for
+// player one's jump, J binds it, Escape twice leads back to the main menu, where real clicks begin a
+// two-player fight. There J makes Rak jump and T, the old key, does nothing. Each key is pressed once the
+// screen it is meant for is seen; what the fight did is read, as in the test above, from the session's
+// own recording, which the runner plays back through the same page to the same takeoffs. The settings
+// file keeps J.
+TEST(Window, AJumpKeyBoundOnTheControlsPageJumpsInTheNextFight) {
+  struct Press {
+    std::string in_window;  // xdotool's name
+    std::string in_script;  // the runner's word for the same press
+  };
+  const std::vector<Press> presses = {{"Tab", "Tab"},  {"Down", "Down"},     {"Down", "Down"},    {"Return", "Return"},
+                                      {"j", "+key:J"}, {"Escape", "Escape"}, {"Escape", "Escape"}};
+  std::string script = "1 " + at(kRestX, kRestY) + "\n1 " + at(kSettingsX, kSettingsY) + " down\n1\n";
+  long ticks = 3;
+  std::vector<std::future<std::vector<Frame>>> after_key;
+  const auto frames_after = [&](const std::string& line) {
+    script += line;
+    ++ticks;
+    std::vector<long> shown;
+    for (long t = ticks; t < ticks + 15; ++t) shown.push_back(t);
+    after_key.push_back(std::async(std::launch::async, runner_frames, script + "15\n", shown));
+    script += "1\n";
+    ++ticks;
+  };
+  for (const Press& p : presses) frames_after("1 " + p.in_script + "\n");
+  // Then by clicks: the selection, the second player as the opponent, START.
+  const std::pair<int, int> clicks[] = {{kBeginX, kBeginY}, {kOpponentX, kOpponentY}};
+  for (const auto& [x, y] : clicks) frames_after("1 " + at(x, y) + " down\n");
+  // The two idle fighters, as in Screen::Fight, with this session's keys in the hint.
+  script += "1 " + at(kStartX, kStartY) + " down\n";
+  const long first_fight_tick = ticks + 2;  // the tick after START's
+  std::vector<long> fight_ticks;
+  for (long cycle : {0L, kIdleCycleTicks})
+    for (long t = first_fight_tick; t < first_fight_tick + kAlikeFightTicks; ++t) fight_ticks.push_back(cycle + t);
+  auto fight = std::async(std::launch::async, runner_frames,
+                          script + std::to_string(1 + kIdleCycleTicks + kAlikeFightTicks) + "\n", fight_ticks);
+  const ExpectedFrames expected({Screen::MainMenu, Screen::Settings});
+
+  TempDir kept;
+  const std::filesystem::path replay = kept.path() / "session.replay";
+  SessionSetup setup;
+  setup.arguments = {"--record", replay.string()};
+  setup.environment["XDG_DATA_HOME"] = (kept.path() / "data").string();  // the kept replays: not the user's
+  GameSession game(setup);
+  const Window w = game.window();
+  ASSERT_NO_FATAL_FAILURE(go_along(game, expected, path_to(Screen::Settings)));
+  ASSERT_EQ(focus_on(game.x(), w), w);
+  std::size_t k = 0;
+  for (const Press& p : presses) {
+    game.keyboard().tap(p.in_window, std::chrono::milliseconds(150));
+    const Sighting seen = game.wait_to_show(after_key[k++].get(), 0, kScreenWait);
+    ASSERT_TRUE(seen.shown) << p.in_window << " never showed its screen; fewest differing pixels "
+                            << seen.fewest_differing << "; " << seen.note;
+  }
+  for (const auto& [x, y] : clicks) {
+    game.pointer().click(w, x, y);
+    const Sighting seen = game.wait_to_show(after_key[k++].get(), 0, kScreenWait);
+    ASSERT_TRUE(seen.shown) << "the click at " << x << "," << y << " never showed its screen; fewest differing pixels "
+                            << seen.fewest_differing << "; " << seen.note;
+  }
+  game.pointer().click(w, kStartX, kStartY);
+  const std::vector<Frame> fighting = fight.get();
+  const Sighting started = game.wait_to_look_like(fighting, kFightWait);
+  ASSERT_TRUE(started.shown) << "the fight never showed; nearest: " << started.closest << "; " << started.note;
+
+  // Rak standing through a whole breath, as this run's runner draws him.
+  std::vector<frames::Image> rak;
+  for (std::size_t f = 0; f < static_cast<std::size_t>(kAlikeFightTicks); ++f) rak.push_back(raks_side(fighting[f]));
+  // J, T, J: two jumps. Were J not bound, there would be one (T's); were T still bound, three.
+  for (const char* key : {"j", "t", "j"}) {
+    const Waited stands = wait_until(std::string("Rak standing before ") + key, kScreenWait, [&] {
+      return Look{shows_one_of(raks_side_shown(game.x(), w), rak), "another picture of Rak"};
+    });
+    ASSERT_TRUE(stands) << stands.report;
+    game.keyboard().tap(key, std::chrono::milliseconds(30));
+    const Waited past = wait_for_new_pictures(game.x(), w, kPicturesPastAHop);
+    ASSERT_TRUE(past) << past.report;
+  }
+  request_close(game.x(), w);
+  ASSERT_NO_FATAL_FAILURE(expect_clean_end(game));
+
+  const std::string recorded = read_file(replay);
+  EXPECT_NE(recorded.find("+key:J"), std::string::npos) << recorded;
+  // In the fight J's two taps are the jump key's presses and T's are nobody's. (J, still held on the page
+  // just after it was bound, drives the jump key there already.)
+  const std::string played = replay_trace(replay);
+  long fight_from = 0;
+  std::istringstream played_lines(played);
+  for (std::string line; fight_from == 0 && std::getline(played_lines, line);) {
+    const nlohmann::json tick = nlohmann::json::parse(line);
+    if (tick["current"] == 1) fight_from = tick["tick"].get<long>();
+  }
+  ASSERT_GT(fight_from, 0) << "the replay never reached the fight";
+  std::vector<long> jumps;
+  for (long press : jump_presses(recorded))
+    if (press >= fight_from) jumps.push_back(press);
+  EXPECT_EQ(jumps.size(), 2u) << recorded;
+  EXPECT_EQ(takeoffs(played), jumps) << recorded;
+  EXPECT_NE(game.settings_file().find("jump = J"), std::string::npos) << game.settings_file();
+}
+
 // The match's options by the real keyboard: Return begins, Tab takes the selection's arrow to the
 // options, Right makes the match a best of 3 (its words change), and Tab takes the arrow back out to
 // START. Each key is pressed only once the screen it is meant for is seen, as in the test below.

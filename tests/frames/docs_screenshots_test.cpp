@@ -49,7 +49,7 @@ TEST(DocsScreenshots, AreWhatTheCurrentBuildDraws) {
                     << "; pictures in " << evidence_dir().string();
     }
   }
-  EXPECT_EQ(compared, 5);
+  EXPECT_EQ(compared, 7);
   fs::remove_all(dir);
 }
 

@@ -116,6 +116,20 @@ TEST(ScriptTest, KeyboardKeysAreHeldByName) {
   EXPECT_THROW(parse_script(bad), ScriptError);
 }
 
+// +key:NAME taps a keyboard key by name: kept apart from the held ones, and the first tick's own.
+TEST(ScriptTest, KeyboardKeysAreTappedByName) {
+  std::istringstream in("3 +key:J key:K +key:Left_Shift +T\n");
+  const auto script = parse_script(in);
+  ASSERT_EQ(script.size(), 1u);
+  EXPECT_EQ(script[0].tapped_keyboard_keys, (std::vector<std::string>{"J", "Left Shift"}));
+  EXPECT_EQ(script[0].keyboard_keys, (std::vector<std::string>{"K"}));
+  EXPECT_TRUE(script[0].taps[static_cast<int>(Key::T)]);
+  for (const char* line : {"1 +key:\n", "1 +key\n"}) {
+    std::istringstream bad(line);
+    EXPECT_THROW(parse_script(bad), ScriptError) << line;
+  }
+}
+
 TEST(OptionsTest, ReadsEveryOption) {
   const Options o =
       parse_options({"--seed", "7", "--size", "1600x900", "--fight", "Rumble,Glaid", "--second", "--trace", "t.jsonl",
