@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "common/state_fields.h"
 
@@ -30,6 +31,10 @@ struct Input {
   // A seat's pad was unplugged / a pad took a seat during the drain. A seated pad fills `keys` itself.
   std::array<bool, kSeatCount> seat_emptied{};
   std::array<bool, kSeatCount> seat_filled{};
+  // Text typed during the drain, as UTF-8 (a pasted text included), and the Backspace presses that
+  // came with it: what a text field takes. Only the Online screen's address field reads them.
+  std::string typed;
+  int erased = 0;
 
   // A key tapped faster than a tick still counts as down for that tick, as the mouse button does:
   // otherwise a quick tap of the jump key would never make a jump.
@@ -43,7 +48,7 @@ template <typename Self, typename Visit>
 requires StateOf<Self, Input>
 void for_each_field(Self& s, Visit&& v) {
   auto& [keys, key_pressed, button_held, button_pressed, pointer_x, pointer_y, close_requested, focus_lost,
-         seat_emptied, seat_filled] = s;
+         seat_emptied, seat_filled, typed, erased] = s;
   v("keys", keys);
   v("button_held", button_held);
   v("button_pressed", button_pressed);
@@ -54,6 +59,9 @@ void for_each_field(Self& s, Visit&& v) {
   v("focus_lost", focus_lost);
   v("seat_emptied", seat_emptied);
   v("seat_filled", seat_filled);
+  // Typing came later: a tick without it hashes as it always did.
+  if (!typed.empty()) v("typed", typed);
+  if (erased != 0) v("erased", erased);
 }
 
 }  // namespace brakmor

@@ -17,6 +17,7 @@ inline constexpr int kFightScreen = 1;
 inline constexpr int kCharacterSelection = 2;
 inline constexpr int kSettings = 4;
 inline constexpr int kReplays = 7;
+inline constexpr int kOnline = 8;
 
 // Everything the game's own rules read and write from tick to tick, as plain values: a copy of it is a
 // snapshot of the game outside the fight. Each screen's own part sits beside what they share.
@@ -49,6 +50,8 @@ struct GameState {
   // The Replays screen's part, there only while it is shown: a run that never opens it keeps the
   // checksums it always had.
   std::optional<ReplaysState> replays;
+  // The Online screen's part, there only while it is shown, as the Replays screen's.
+  std::optional<OnlineMenuState> online;
 
   // This tick's input beside the previous tick's, as the menus read it.
   MenuInput menu_input() const { return {input, onetime, keys_before, pointer_x_before, pointer_y_before}; }
@@ -61,7 +64,7 @@ template <typename Self, typename Visit>
 requires StateOf<Self, GameState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [current, width, height, selection, settings, running, onetime, input, sound_cues, audio, mute_key_held, pause,
-         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays] = s;
+         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays, online] = s;
   v("current", current);
   v("width", width);
   v("height", height);
@@ -82,6 +85,7 @@ void for_each_field(Self& s, Visit&& v) {
   v("pointer_x_before", pointer_x_before);
   v("pointer_y_before", pointer_y_before);
   v("replays", replays);
+  v("online", online);
 }
 
 }  // namespace brakmor

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "common/input.h"
 #include "common/state_fields.h"
@@ -67,6 +68,19 @@ struct ReplaysState {
   int slow_count = 0;  // ticks shown since the replay last stepped, at the slow speeds
 };
 
+// The Online screen, while it is shown: its page, the Join page's address as typed, the one line that
+// says why the last try failed, whether a join waits for its host, and what the player asked for in
+// this tick, which the online session outside the rules acts on.
+enum class OnlinePage { Choice, Hosting, Join };
+enum class OnlineAsk { Nothing, Host, Join, Cancel };
+struct OnlineMenuState {
+  OnlinePage page = OnlinePage::Choice;
+  std::string address;
+  std::string problem;
+  bool connecting = false;
+  OnlineAsk asked = OnlineAsk::Nothing;
+};
+
 template <typename Self, typename Visit>
 requires StateOf<Self, SelectionState>
 void for_each_field(Self& s, Visit&& v) {
@@ -119,6 +133,22 @@ void for_each_field(Self& s, Visit&& v) {
   v("replays.speed", speed);
   v("replays.paused", paused);
   v("replays.slow_count", slow_count);
+}
+
+}  // namespace brakmor
+
+namespace brakmor {
+
+// Named under "online.".
+template <typename Self, typename Visit>
+requires StateOf<Self, OnlineMenuState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [page, address, problem, connecting, asked] = s;
+  v("online.page", page);
+  v("online.address", address);
+  v("online.problem", problem);
+  v("online.connecting", connecting);
+  v("online.asked", asked);
 }
 
 }  // namespace brakmor

@@ -31,6 +31,10 @@ Snapshot fight_under_way() {
   s.fight->two.rules.control = Control::Computer;
   // The Replays screen's part, there only while that screen is shown, here so that its fields count too.
   s.game.replays = ReplaysState{};
+  // The Online screen's part likewise, and what was typed, which counts only when there is some.
+  s.game.online = OnlineMenuState{};
+  s.game.input.typed = "127.0.0.1";
+  s.game.input.erased = 1;
   // A match in use, so that its fields count too.
   s.game.match = start_match({3, 60, ComputerStrength::Hard});
   return s;
@@ -80,6 +84,10 @@ struct Change {
   static void change(const FighterKind*& k) { k = k == &Rumble ? &Rak : &Rumble; }
   static void change(std::optional<FightSnapshot>& f) { f.reset(); }
   static void change(std::optional<ReplaysState>& r) { r.reset(); }
+  static void change(std::optional<OnlineMenuState>& o) { o.reset(); }
+  static void change(std::string& text) { text += "7"; }
+  static void change(OnlinePage& p) { p = p == OnlinePage::Join ? OnlinePage::Choice : OnlinePage::Join; }
+  static void change(OnlineAsk& a) { a = a == OnlineAsk::Host ? OnlineAsk::Nothing : OnlineAsk::Host; }
 };
 
 struct Case {
@@ -113,6 +121,10 @@ TEST(ChecksumFields, NamesAreUniqueAndCoverEveryPart) {
                                "keys_place_arrow",
                                "replays",
                                "replays.confirming_delete",
+                               "online",
+                               "online.address",
+                               "input.typed",
+                               "input.erased",
                                "input.seat_filled",
                                "sound_cues.hover_seen",
                                "audio.muted",
