@@ -150,7 +150,7 @@ void OnlineFromMenu::start(bool hosting, const OnlineAddress& where, std::int64_
 void OnlineFromMenu::show_host_addresses() {
   const std::string port = ":" + std::to_string(play_->match().port());
   std::vector<std::string> shown;
-  for (const std::string& address : local_addresses()) shown.push_back(address + port);
+  for (std::string address : local_addresses()) shown.push_back(address.append(port));
   if (const router::PortMapping* mapping = play_->port_mapping())
     if (const auto outside = mapping->outside()) shown.push_back(*outside + " (from the internet)");
   outside_shown_ = false;

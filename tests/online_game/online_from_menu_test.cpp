@@ -17,6 +17,7 @@
 #include "common/output.h"
 #include "igra/game.h"
 #include "install_layout.h"
+#include "online_game/local_addresses.h"
 #include "support/game_fixture.h"
 #include "support/recording_frontend.h"
 
@@ -202,6 +203,24 @@ TEST_F(OnlineFromMenuTest, HostAndJoinFromTheMenuReachTheOnlineSelectionAndFight
   // Nothing of the menu's waiting held either window for long.
   EXPECT_LT(host.longest_pass, 1s);
   EXPECT_LT(guest.longest_pass, 1s);
+}
+
+// The hosting page lists this machine's addresses with the port hosted on, for a friend to type.
+TEST_F(OnlineFromMenuTest, TheHostingPageListsThisMachinesAddressesWithThePort) {
+  const std::vector<std::string> addresses = local_addresses();
+  EXPECT_TRUE(std::ranges::none_of(addresses, [](const std::string& a) { return a.starts_with("127."); }));
+  Side host(*galleries_, 0);
+  ASSERT_NO_FATAL_FAILURE(host_from_menu(host));
+  ASSERT_TRUE(host.menu->busy());
+  const std::string port = std::to_string(host.menu->session()->match().port());
+  host.pass();
+  constexpr TextStyle kLineStyle{30, 255, 255, 255};
+  for (const std::string& a : addresses) EXPECT_TRUE(host.drew(a + ":" + port, kLineStyle)) << a;
+  if (addresses.empty()) {
+    EXPECT_TRUE(host.drew("(this machine has no network address)", kLineStyle));
+  }
+  // What the session says while it waits stands above the page.
+  EXPECT_EQ(host.game->session_lines().status(), "waiting for a player to join on port " + port);
 }
 
 struct FailedJoin {
