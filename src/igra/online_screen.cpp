@@ -25,9 +25,7 @@ constexpr int kJoinBackTop = 600;
 // An address is short; a longer text is no address anyone types.
 constexpr std::size_t kLongestAddress = 64;
 
-bool address_character(unsigned char c) {
-  return std::isalnum(c) != 0 || c == '.' || c == '-' || c == '_' || c == ':';
-}
+bool address_character(unsigned char c) { return std::isalnum(c) != 0 || c == '.' || c == '-' || c == '_' || c == ':'; }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "online_game/online_from_menu.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -148,7 +148,8 @@ void OnlineFromMenu::start(bool hosting, const OnlineAddress& where, std::int64_
 }
 
 void OnlineFromMenu::show_host_addresses() {
-  const std::string port = ":" + std::to_string(play_->match().port());
+  std::string port(1, ':');
+  port += std::to_string(play_->match().port());
   std::vector<std::string> shown;
   for (std::string address : local_addresses()) shown.push_back(address.append(port));
   if (const router::PortMapping* mapping = play_->port_mapping())

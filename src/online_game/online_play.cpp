@@ -84,7 +84,8 @@ OnlinePlay::OnlinePlay(Game& game, const OnlinePlaySetup& setup, std::int64_t no
   game_.play_online(setup.hosting ? kHostSide : kGuestSide);
   game_.set_opponent(Opponent::SecondPlayer);
   if (!setup.from_menu) game_.go_to(kCharacterSelection);
-  if (setup.hosting && setup.router.ask) port_mapping_ = std::make_unique<router::PortMapping>(setup.router, match_.port());
+  if (setup.hosting && setup.router.ask)
+    port_mapping_ = std::make_unique<router::PortMapping>(setup.router, match_.port());
 }
 
 void OnlinePlay::cancel() {

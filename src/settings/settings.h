@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "common/online_address.h"
-
 #include "fight/match.h"
 #include "platform/key_bindings.h"
 #include "sound/audio_settings.h"

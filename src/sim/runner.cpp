@@ -98,7 +98,7 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     replay::ReplayFolder replays(options.replays, galleries, data.sprites(), watched_lines);
     Game game(galleries,
               {frontend, random, output, data.sprites(), silence(), options.replays.empty() ? no_replays() : replays});
-    game.set_control_names(control_names(settings.keys));  // the Controls page shows the keys the file bound
+    game.set_control_names(control_names(settings.keys));        // the Controls page shows the keys the file bound
     game.online_screen().set_recent(settings.recent_addresses);  // the Join page offers the file's addresses
     frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     set_up(game, options);

@@ -171,9 +171,12 @@ TEST_F(OnlineFromMenuTest, HostAndJoinFromTheMenuReachTheOnlineSelectionAndFight
   Side guest(*galleries_, 0, {"198.51.100.7", "127.0.0.1:" + std::to_string(port)});
   const std::string address = "127.0.0.1:" + std::to_string(port);
   ASSERT_NO_FATAL_FAILURE(join_from_menu(guest, address));
-  ASSERT_TRUE(until({&host, &guest}, [&] {
-    return host.game->state().current == kCharacterSelection && guest.game->state().current == kCharacterSelection;
-  })) << "host on " << host.game->state().current << ", guest on " << guest.game->state().current;
+  ASSERT_TRUE(until({&host, &guest},
+                    [&] {
+                      return host.game->state().current == kCharacterSelection &&
+                             guest.game->state().current == kCharacterSelection;
+                    }))
+      << "host on " << host.game->state().current << ", guest on " << guest.game->state().current;
   // The address joined is the newest of the recent ones, once only, and kept.
   const std::vector<std::string> recent = {address, "198.51.100.7"};
   EXPECT_EQ(guest.menu->recent(), recent);
@@ -191,13 +194,15 @@ TEST_F(OnlineFromMenuTest, HostAndJoinFromTheMenuReachTheOnlineSelectionAndFight
   }));
   // Rak walks to Glaid's reach and claws until the fight is decided, alike on both sides.
   host.held.keys[static_cast<std::size_t>(Key::H)] = true;
-  ASSERT_TRUE(until({&host, &guest}, [&] { return host.game->mycharacter()->x >= 625; }, 60000));
+  ASSERT_TRUE(until(
+      {&host, &guest}, [&] { return host.game->mycharacter()->x >= 625; }, 60000));
   host.held = Input{};
   host.held.keys[static_cast<std::size_t>(Key::X)] = true;
   const auto decided = [](Side& s) {
     return s.game->mycharacter()->health <= 0 || s.game->hischaracter()->health <= 0;
   };
-  ASSERT_TRUE(until({&host, &guest}, [&] { return decided(host) && decided(guest); }, 200000));
+  ASSERT_TRUE(until(
+      {&host, &guest}, [&] { return decided(host) && decided(guest); }, 200000));
   EXPECT_EQ(host.game->hischaracter()->health, guest.game->hischaracter()->health);
   EXPECT_LE(host.game->hischaracter()->health, 0);
   // Nothing of the menu's waiting held either window for long.
@@ -244,7 +249,8 @@ TEST_F(OnlineFromMenuTest, AJoinThatFailsSaysWhyOnTheJoinPageAndNeverHoldsTheWin
     SCOPED_TRACE(c.name);
     Side guest(*galleries_, 0);
     ASSERT_NO_FATAL_FAILURE(join_from_menu(guest, c.typed));
-    ASSERT_TRUE(until({&guest}, [&] { return !guest.menu->busy() && guest.online() && !guest.online()->problem.empty(); }))
+    ASSERT_TRUE(
+        until({&guest}, [&] { return !guest.menu->busy() && guest.online() && !guest.online()->problem.empty(); }))
         << "still busy: " << guest.menu->busy();
     ASSERT_EQ(guest.game->state().current, kOnline);
     EXPECT_EQ(guest.online()->page, OnlinePage::Join);

@@ -161,7 +161,7 @@ TEST_F(KeyboardRun, LeftAndRightCrossBetweenTheMenusColumns) {
       {"1 Down\n1\n1 Right\n", "Online"},             // from Settings, on the same row
       {"1 Up\n1\n1 Left\n", "Replays"},               // from Exit, the other way round
       {"1 Right\n1\n1 Left\n", "Settings"},           // back, to the same row
-      {"1 Up\n1\n1 Right\n1\n1 Left\n", "Exit"},     // and from Replays to its row
+      {"1 Up\n1\n1 Right\n1\n1 Left\n", "Exit"},      // and from Replays to its row
       {"1 Right\n1\n1 Up\n", "Replays"},              // Up within the column, round its top
       {"1 Right\n1\n1 Down\n", "Replays"},            // Down within it
       {"1 Right\n1\n1 Down\n1\n1 Down\n", "Online"},  // and round its bottom
