@@ -25,6 +25,7 @@
 #include "runner_frames.h"
 #include "temp_dir.h"
 #include "wait.h"
+#include "x_clipboard.h"
 #include "x_window.h"
 
 namespace brakmor::e2e {
@@ -942,7 +943,8 @@ TEST(Window, TabLeadsTheKeysToTheMatchOptionsAndBack) {
 
 // The Online screen's Join field takes what the real keyboard types, through SDL's text input: Right
 // twice reaches Online, Return opens it, Down and Return open Join; the address typed shows in the
-// field as the runner draws its text: word, and Backspace takes its last character back.
+// field as the runner draws its text: word, Backspace takes its last character back, and Ctrl+V pastes
+// what another program holds on the clipboard.
 TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
   const std::vector<std::string> pressed = {"Right", "Right", "Return", "Down", "Return"};
   std::string by_keys = "1 " + at(kRestX, kRestY) + "\n";
@@ -957,8 +959,10 @@ TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
   const long join_ticks = 2 + 2 * static_cast<long>(pressed.size());
   auto typed = std::async(std::launch::async, runner_frames, by_keys + "1 text:127.0.0.1:7510\n2\n",
                           std::vector<long>{join_ticks + 2});
-  auto erased = std::async(std::launch::async, runner_frames, by_keys + "1 text:127.0.0.1:7510\n1 backspace\n2\n",
-                           std::vector<long>{join_ticks + 3});
+  const std::string erase = by_keys + "1 text:127.0.0.1:7510\n1 backspace\n";
+  auto erased = std::async(std::launch::async, runner_frames, erase + "2\n", std::vector<long>{join_ticks + 3});
+  auto pasted =
+      std::async(std::launch::async, runner_frames, erase + "1 text:9\n2\n", std::vector<long>{join_ticks + 4});
   const ExpectedFrames expected({Screen::MainMenu});
   GameSession game;
   const Window w = game.window();
@@ -979,6 +983,13 @@ TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
   const Sighting after_backspace = game.wait_to_show(erased.get(), 0, kScreenWait);
   ASSERT_TRUE(after_backspace.shown) << "Backspace took nothing back; fewest differing pixels "
                                      << after_backspace.fewest_differing << "; " << after_backspace.note;
+  const XClipboard clipboard(game.display(), "9");
+  ASSERT_TRUE(clipboard.owned());
+  game.keyboard().tap("ctrl+v", std::chrono::milliseconds(60));
+  const Sighting after_paste = game.wait_to_show(pasted.get(), 0, kScreenWait);
+  ASSERT_TRUE(after_paste.shown) << "Ctrl+V pasted nothing; the clipboard was asked " << clipboard.asked()
+                                 << " times; fewest differing pixels " << after_paste.fewest_differing << "; "
+                                 << after_paste.note;
   request_close(game.x(), w);
   expect_clean_end(game);
 }
