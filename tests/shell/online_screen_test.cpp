@@ -90,6 +90,22 @@ TEST_F(OnlineScreenRun, PagesByKeysAndMouseAndTheJoinField) {
   }
 }
 
+// A replay keeps what was typed and the Backspaces: it plays back to the same field, tick by tick.
+TEST_F(OnlineScreenRun, AReplayKeepsWhatWasTyped) {
+  const std::string script = kToJoin + "1 text:127.0.0.1:75\n1 text:10 backspace backspace\n3\n1 text:x.y\n2\n";
+  const Result recorded = run_sim(dir, "--trace typed.jsonl --record typed.replay", script);
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  const Result played = run_sim(dir, "--replay typed.replay --trace trace.jsonl", "");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const Trace replayed = trace();
+  std::ifstream in(dir / "typed.jsonl");
+  Trace original;
+  for (std::string line; std::getline(in, line);) original.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(replayed.size(), original.size());
+  for (std::size_t i = 0; i < original.size(); ++i) EXPECT_EQ(replayed[i], original[i]) << "tick " << i + 1;
+  EXPECT_EQ(original.back()["online"]["address"], "127.0.0.1:10x.y");
+}
+
 // The settings file's recent addresses are offered under the field, newest first: Down reaches them and
 // Return joins the one highlighted.
 TEST_F(OnlineScreenRun, TheRecentAddressesAreOfferedUnderTheField) {
