@@ -24,6 +24,18 @@ constexpr int kProblemTop = 348, kRecentTop = 390, kRecentStep = 42;
 constexpr int kJoinBackTop = 600;
 // An address is short; a longer text is no address anyone types.
 constexpr std::size_t kLongestAddress = 64;
+// The keypad for a pad (or the mouse): the arrows pick a key, A (Return) or a click presses it. Two rows
+// right of Back, each key a box.
+constexpr const char* kKeypad[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", ":", "Del", "OK"};
+constexpr int kKeypadKeys = static_cast<int>(std::size(kKeypad));
+constexpr int kKeypadColumns = 7, kKeyWidth = 50, kKeyHeight = 45;
+constexpr int kKeypadLeft = 420, kKeypadTop = 600;
+constexpr int kKeypadRight = kKeypadLeft + kKeypadColumns * kKeyWidth;
+constexpr int kKeypadBottom = kKeypadTop + 2 * kKeyHeight;
+constexpr int kDeleteKey = 12, kOkKey = 13;
+
+int key_left(int key) { return kKeypadLeft + (key % kKeypadColumns) * kKeyWidth; }
+int key_top(int key) { return kKeypadTop + (key / kKeypadColumns) * kKeyHeight; }
 
 bool address_character(unsigned char c) { return std::isalnum(c) != 0 || c == '.' || c == '-' || c == '_' || c == ':'; }
 
@@ -49,6 +61,7 @@ std::vector<OnlineScreen::Entry> OnlineScreen::entries() const {
         const int top = kRecentTop + static_cast<int>(i) * kRecentStep;
         list.push_back({"recent " + std::to_string(i + 1), kFieldLeft, kFieldRight, top, top + kRecentStep});
       }
+      list.push_back({"keypad", kKeypadLeft, kKeypadRight, kKeypadTop, kKeypadBottom});
       entry(state().connecting ? "Cancel" : "Back", kJoinBackTop);
       break;
   }
@@ -130,15 +143,41 @@ void OnlineScreen::draw_page() const {
       break;
     }
     case OnlinePage::Join: {
-      line("Address: HOST or HOST:PORT. Return connects, Ctrl+V pastes.", kSmall, kFieldLeft, kJoinLabelTop);
+      line("HOST or HOST:PORT, then Return. Ctrl+V pastes.", kSmall, kFieldLeft, kJoinLabelTop);
       kit_.screen.fill_black(kFieldLeft, kFieldTop, kFieldRight - kFieldLeft, kFieldBottom - kFieldTop);
       line(s.connecting ? s.address : s.address + "_", kField, kFieldLeft + 10, kFieldTop + 6);
       line(s.problem, kProblem, kFieldLeft, kProblemTop);
       for (std::size_t i = 0; i < recent_.size(); ++i)
         line(recent_[i], kLine, kFieldLeft + 10, kRecentTop + static_cast<int>(i) * kRecentStep + 4);
       kit_.screen.draw(kit_.words(s.connecting ? "Cancel" : "Back"), kEntryLeft, kJoinBackTop);
+      draw_keypad();
       break;
     }
+  }
+}
+
+void OnlineScreen::draw_keypad() const {
+  const OnlineMenuState& s = state();
+  const bool keys_on_it = game_.cursor.keys_place_arrow && game_.cursor.highlight == keypad_entry();
+  for (int key = 0; key < kKeypadKeys; ++key) {
+    kit_.screen.fill_black(key_left(key) + 2, key_top(key) + 2, kKeyWidth - 4, kKeyHeight - 4);
+    // The key the arrows point at stands out in the line colour.
+    const TextStyle style = keys_on_it && key == s.keypad_key ? kProblem : kSmall;
+    const Picture& label = kit_.text.render(kKeypad[key], style);
+    kit_.screen.draw(label, key_left(key) + (kKeyWidth - label.width()) / 2,
+                     key_top(key) + (kKeyHeight - label.height()) / 2);
+  }
+}
+
+int OnlineScreen::keypad_entry() const { return static_cast<int>(recent_.size()) + 1; }
+
+void OnlineScreen::press_key(int key) {
+  if (key == kOkKey) {
+    ask_to_join(state().address);
+  } else if (key == kDeleteKey) {
+    edit("", 1);
+  } else {
+    edit(kKeypad[key], 0);
   }
 }
 
@@ -153,6 +192,17 @@ std::optional<int> OnlineScreen::update(const MenuInput& in) {
   const int count = static_cast<int>(list.size());
   if (cursor.highlight >= count) cursor.highlight = 0;
   cursor.step(cursor.highlight, count, in);
+  if (s.page == OnlinePage::Join) {
+    // Left and Right walk the keypad's keys while its arrow is on it; a click picks the key it is on.
+    if (cursor.highlight == keypad_entry()) {
+      const int by = (in.fresh(Key::Right) ? 1 : 0) - (in.fresh(Key::Left) ? 1 : 0);
+      if (by != 0) cursor.keys_place_arrow = true;
+      s.keypad_key = (s.keypad_key + by + kKeypadKeys) % kKeypadKeys;
+    }
+    for (int key = 0; key < kKeypadKeys; ++key)
+      if (in.clicked_guarded(key_left(key), key_left(key) + kKeyWidth, key_top(key), key_top(key) + kKeyHeight))
+        s.keypad_key = key;
+  }
   std::optional<int> chosen;
   for (int i = 0; i < count && !chosen; ++i) {
     const Entry& e = list[static_cast<std::size_t>(i)];
@@ -201,7 +251,7 @@ void OnlineScreen::choose(int entry) {
       const int recent = static_cast<int>(recent_.size());
       if (s.connecting) {
         // While a join waits, only its Cancel acts.
-        if (entry == recent + 1) {
+        if (entry == recent + 2) {
           s.connecting = false;
           s.asked = OnlineAsk::Cancel;
         }
@@ -210,6 +260,8 @@ void OnlineScreen::choose(int entry) {
       } else if (entry <= recent) {
         s.address = recent_[static_cast<std::size_t>(entry - 1)];
         ask_to_join(s.address);
+      } else if (entry == keypad_entry()) {
+        press_key(s.keypad_key);
       } else {
         to_page(OnlinePage::Choice);
       }
@@ -236,11 +288,13 @@ void OnlineScreen::ask_to_join(const std::string& address) {
 }
 
 // The field takes the characters an address is made of; anything else is refused with a line.
-void OnlineScreen::type(const Input& now) {
+void OnlineScreen::type(const Input& now) { edit(now.typed, now.erased); }
+
+void OnlineScreen::edit(const std::string& typed, int erased) {
   OnlineMenuState& s = state();
-  for (int n = 0; n < now.erased && !s.address.empty(); ++n) s.address.pop_back();
-  if (now.erased > 0) s.problem.clear();
-  for (const char c : now.typed) {
+  for (int n = 0; n < erased && !s.address.empty(); ++n) s.address.pop_back();
+  if (erased > 0) s.problem.clear();
+  for (const char c : typed) {
     if (!address_character(static_cast<unsigned char>(c))) {
       s.problem = "an address is letters, digits, '.', '-', '_' and ':'";
       continue;

@@ -9,9 +9,10 @@
 namespace brakmor {
 
 // The Online screen, reached from the main menu: Host, Join and Back. Host waits for a guest with the
-// addresses to tell a friend and a Cancel; Join takes an address typed on the keyboard (or one of the
-// last joined) and connects on Return. The screen only asks (GameState::online->asked): the online
-// session that runs outside the rules hosts, joins and cancels, and tells the screen what came of it.
+// addresses to tell a friend and a Cancel; Join takes an address typed on the keyboard, on its keypad
+// (for a pad or the mouse) or one of the last joined, and connects on Return. The screen only asks
+// (GameState::online->asked): the online session that runs outside the rules hosts, joins and cancels, and tells the
+// screen what came of it.
 class OnlineScreen {
  public:
   OnlineScreen(GameState& game, const ScreenKit& kit) : game_(game), kit_(kit) {}
@@ -42,6 +43,12 @@ class OnlineScreen {
   std::optional<int> update(const MenuInput& in);
   void choose(int entry);
   void type(const Input& now);
+  // Takes back `erased` characters, then adds what the field takes of `typed`.
+  void edit(const std::string& typed, int erased);
+  // The keypad: its place among the Join page's entries, a key pressed, and its drawing.
+  int keypad_entry() const;
+  void press_key(int key);
+  void draw_keypad() const;
   void ask_to_join(const std::string& address);
   void to_page(OnlinePage page);
 

@@ -69,8 +69,9 @@ struct ReplaysState {
 };
 
 // The Online screen, while it is shown: its page, the Join page's address as typed, the one line that
-// says why the last try failed, whether a join waits for its host, and what the player asked for in
-// this tick, which the online session outside the rules acts on.
+// says why the last try failed, whether a join waits for its host, what the player asked for in this
+// tick (which the online session outside the rules acts on), and the on-screen keypad's key the arrows
+// point at.
 enum class OnlinePage { Choice, Hosting, Join };
 enum class OnlineAsk { Nothing, Host, Join, Cancel };
 struct OnlineMenuState {
@@ -79,6 +80,7 @@ struct OnlineMenuState {
   std::string problem;
   bool connecting = false;
   OnlineAsk asked = OnlineAsk::Nothing;
+  int keypad_key = 0;
 };
 
 template <typename Self, typename Visit>
@@ -143,12 +145,13 @@ namespace brakmor {
 template <typename Self, typename Visit>
 requires StateOf<Self, OnlineMenuState>
 void for_each_field(Self& s, Visit&& v) {
-  auto& [page, address, problem, connecting, asked] = s;
+  auto& [page, address, problem, connecting, asked, keypad_key] = s;
   v("online.page", page);
   v("online.address", address);
   v("online.problem", problem);
   v("online.connecting", connecting);
   v("online.asked", asked);
+  v("online.keypad_key", keypad_key);
 }
 
 }  // namespace brakmor

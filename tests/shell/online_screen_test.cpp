@@ -90,6 +90,28 @@ TEST_F(OnlineScreenRun, PagesByKeysAndMouseAndTheJoinField) {
   }
 }
 
+// A pad types on the Join page's keypad: Down reaches it, the d-pad walks its keys (round its ends), A
+// presses one; Del takes a character back and OK connects. A click presses the key it is on.
+TEST_F(OnlineScreenRun, APadTypesOnTheKeypad) {
+  const std::string pad = kToJoin + "1 plug1\n2\n1 p1:down\n1\n1 p1:right\n1\n1 p1:right\n1\n1 p1:a\n1\n1 p1:a\n1\n";
+  const Trace typed = run(pad);
+  ASSERT_FALSE(typed.empty());
+  EXPECT_EQ(typed.back()["highlight"], "keypad");
+  EXPECT_EQ(typed.back()["online"]["address"], "33");
+  const std::string del = pad + "1 p1:left\n1\n1 p1:left\n1\n1 p1:left\n1\n1 p1:left\n1\n1 p1:a\n1\n";
+  const Trace deleted = run(del);
+  ASSERT_FALSE(deleted.empty());
+  EXPECT_EQ(deleted.back()["online"]["address"], "3");
+  EXPECT_EQ(deleted.back()["online"]["connecting"], false);
+  const Trace ok = run(del + "1 p1:right\n1\n1 p1:a\n1\n");
+  ASSERT_FALSE(ok.empty());
+  EXPECT_EQ(ok.back()["online"]["connecting"], true);
+  // The mouse: the first key of each row, then Del.
+  const Trace clicked = run(kToJoin + "1 @445,620 tap\n1\n1 @445,665 tap\n1\n1 @695,665 tap\n1\n1 @445,620 tap\n1\n");
+  ASSERT_FALSE(clicked.empty());
+  EXPECT_EQ(clicked.back()["online"]["address"], "11");
+}
+
 // A replay keeps what was typed and the Backspaces: it plays back to the same field, tick by tick.
 TEST_F(OnlineScreenRun, AReplayKeepsWhatWasTyped) {
   const std::string script = kToJoin + "1 text:127.0.0.1:75\n1 text:10 backspace backspace\n3\n1 text:x.y\n2\n";
