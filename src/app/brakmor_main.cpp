@@ -15,6 +15,7 @@
 #include "igra/game.h"
 #include "igra/game_start.h"
 #include "install_layout.h"
+#include "online_game/online_from_menu.h"
 #include "online_game/online_play.h"
 #include "online_game/online_replay.h"
 #include "platform/data_dirs.h"
@@ -145,23 +146,32 @@ int main(int argc, char** argv) {
     }
     // Online, the host's options rule both machines' matches.
     game.set_match_options(match);
+    // What every online session shares, started from the command line or from the Online screen.
+    online::OnlinePlaySetup shared;
+    shared.seed = seed;
+    shared.version = kVersion;
+    shared.output = &output;
+    shared.router.ask = options.ask_router;
+    shared.router.upnp_description_url = options.router_url;
+    // Every online fight is kept as a replay; a folder that cannot be written is said, once a fight.
+    shared.fight_over = [](const online::PlayedFight& fight) {
+      if (const auto why = online::keep_online_replay(fight))
+        std::cerr << "brakmor: the fight's replay is not kept: " << *why << '\n';
+    };
+    online::OnlineFromMenuSetup from_menu;
+    from_menu.session = shared;
+    from_menu.port = settings.settings().online_port;
+    from_menu.recent = settings.settings().recent_addresses;
+    from_menu.keep_recent = [&](const std::vector<std::string>& recent) {
+      settings.change([&](Settings& s) { s.recent_addresses = recent; });
+    };
     if (playing_online) {
       game.services().frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
       std::optional<online::OnlinePlay> play;
       try {
-        online::OnlinePlaySetup setup;
+        online::OnlinePlaySetup setup = shared;
         setup.hosting = options.command == GameCommand::Host;
         setup.address = options.online;
-        setup.seed = seed;
-        setup.version = kVersion;
-        setup.output = &output;
-        setup.router.ask = options.ask_router;
-        setup.router.upnp_description_url = options.router_url;
-        // Every online fight is kept as a replay; a folder that cannot be written is said, once a fight.
-        setup.fight_over = [](const online::PlayedFight& fight) {
-          if (const auto why = online::keep_online_replay(fight))
-            std::cerr << "brakmor: the fight's replay is not kept: " << *why << '\n';
-        };
         play.emplace(game, setup, online::clock_ms());
       } catch (const online::TransportError& e) {
         std::cerr << "brakmor: " << e.what() << '\n';
@@ -172,13 +182,15 @@ int main(int argc, char** argv) {
       play.reset();
       // After an online session the game carries on offline; that part is not kept as a replay, since
       // no header can give the state the session left.
-      game.run();
+      online::OnlineFromMenu(game, from_menu).run();
       return 0;
     }
     session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height}, {}, false, match});
     // What the player picks on the selection is kept for the next start.
     MatchOptions kept_match = match;
-    game.run([&] {
+    game.services().frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
+    // The Online screen's sessions run in this loop too; the recording stops where that screen opens.
+    online::OnlineFromMenu(game, from_menu).run([&] {
       session->after_tick(game.state());
       if (const MatchOptions& now = game.state().match.options; now != kept_match) {
         kept_match = now;

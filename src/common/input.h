@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "common/state_fields.h"
 
@@ -34,6 +35,10 @@ struct Input {
   // key it drives: the settings' Controls page binds the next key pressed. A plain number keeps the
   // rules free of SDL.
   int scancode_pressed = 0;
+  // Text typed during the drain, as UTF-8 (a pasted text included), and the Backspace presses that
+  // came with it: what a text field takes. Only the Online screen's address field reads them.
+  std::string typed;
+  int erased = 0;
 
   // A key tapped faster than a tick still counts as down for that tick, as the mouse button does:
   // otherwise a quick tap of the jump key would never make a jump.
@@ -49,7 +54,7 @@ void for_each_field(Self& s, Visit&& v) {
   // The key pressed by its scancode matters only to the Controls page while it listens, and what it made
   // of it is in that page's state: it is left out, so runs that never listen keep their checksums.
   [[maybe_unused]] auto& [keys, key_pressed, button_held, button_pressed, pointer_x, pointer_y, close_requested,
-                          focus_lost, seat_emptied, seat_filled, scancode_pressed] = s;
+                          focus_lost, seat_emptied, seat_filled, scancode_pressed, typed, erased] = s;
   v("keys", keys);
   v("button_held", button_held);
   v("button_pressed", button_pressed);
@@ -60,6 +65,9 @@ void for_each_field(Self& s, Visit&& v) {
   v("focus_lost", focus_lost);
   v("seat_emptied", seat_emptied);
   v("seat_filled", seat_filled);
+  // Typing came later: a tick without it hashes as it always did.
+  if (!typed.empty()) v("typed", typed);
+  if (erased != 0) v("erased", erased);
 }
 
 }  // namespace brakmor

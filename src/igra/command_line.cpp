@@ -9,26 +9,21 @@ namespace brakmor {
 
 namespace {
 
-// A port as the player types it: digits only, 1 to 65535.
-std::uint16_t port_number(const std::string& text) {
-  const bool digits = !text.empty() && text.size() <= 5 &&
-                      std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
-  const long value = digits ? std::stol(text) : 0;
-  if (value < 1 || value > 65535) throw GameUsageError("bad port " + text + ": a number from 1 to 65535");
-  return static_cast<std::uint16_t>(value);
+// The address rules, as a usage error of the command line.
+std::uint16_t port_argument(const std::string& text) {
+  try {
+    return port_number(text);
+  } catch (const AddressError& e) {
+    throw GameUsageError(e.what());
+  }
 }
 
-// HOST or HOST:PORT; the host is a name or an address, never empty, never an option.
-OnlineAddress join_address(const std::string& text) {
-  OnlineAddress where;
-  const std::size_t colon = text.rfind(':');
-  where.host = colon == std::string::npos ? text : text.substr(0, colon);
-  if (colon != std::string::npos) where.port = port_number(text.substr(colon + 1));
-  const bool plain = std::ranges::all_of(
-      where.host, [](unsigned char c) { return std::isalnum(c) != 0 || c == '.' || c == '-' || c == '_'; });
-  if (where.host.empty() || where.host.starts_with("-") || !plain)
-    throw GameUsageError("bad address " + text + ": give HOST or HOST:PORT");
-  return where;
+OnlineAddress join_argument(const std::string& text) {
+  try {
+    return join_address(text);
+  } catch (const AddressError& e) {
+    throw GameUsageError(e.what());
+  }
 }
 
 // A match option's value: one of its words, or a usage error naming them.
@@ -83,11 +78,11 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
       (arg == "--record" ? options.record : options.replay) = args[++i];
     } else if (arg == "--host") {
       options.command = GameCommand::Host;
-      if (has_value) options.online.port = port_number(args[++i]);
+      if (has_value) options.online.port = port_argument(args[++i]);
     } else if (arg == "--join") {
       if (i + 1 >= args.size()) throw GameUsageError("--join needs one HOST[:PORT]");
       options.command = GameCommand::Join;
-      options.online = join_address(args[++i]);
+      options.online = join_argument(args[++i]);
     } else if (arg == "--help" || arg == "-h") {
       options.command = GameCommand::Help;
     } else if (arg == "--version") {

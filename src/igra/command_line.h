@@ -5,21 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/online_address.h"
 #include "fight/match.h"
 
 namespace brakmor {
 
 // What the game was asked to do from its command line.
 enum class GameCommand { Play, Help, Version, Host, Join };
-
-// The UDP port an online session uses when none is given.
-inline constexpr std::uint16_t kDefaultOnlinePort = 7510;
-
-// Where an online session is hosted or joined: the host to join ("" when hosting) and the port.
-struct OnlineAddress {
-  std::string host;
-  std::uint16_t port = kDefaultOnlinePort;
-};
 
 struct GameOptions {
   GameCommand command = GameCommand::Play;

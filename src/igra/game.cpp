@@ -47,6 +47,7 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       pause_screen_(*this, kit_),
       fight_screen_(*this, kit_, galleries, second_colours_, fight_objects_, pause_screen_, lines_),
       replays_screen_(*this, kit_, services_.replays),
+      online_screen_(*this, kit_),
       mute_mark_(mute_mark_picture()) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
@@ -131,9 +132,11 @@ TickInputs Game::seats() const { return seat_inputs(input); }
 
 bool Game::run_rules() {
   sound_cues.begin_tick();
-  // M is a key like any other to the Controls page while it waits for one.
+  // M is a key like any other to the Controls page while it waits for one, and an address typed on the
+  // Online screen may hold an M: there it is a letter, not the mute.
   const bool listening = settings_pages && settings_pages->listening;
-  if (input.down(Key::M) && !mute_key_held && !listening) audio.muted = !audio.muted;
+  const bool typing = current == kOnline && online && online->page == OnlinePage::Join;
+  if (input.down(Key::M) && !mute_key_held && !listening && !typing) audio.muted = !audio.muted;
   mute_key_held = input.down(Key::M);
   if (menu_input().pointer_moved()) cursor.keys_place_arrow = false;
   const bool drawn = run_screen();
@@ -163,6 +166,9 @@ bool Game::run_screen() {
     case kReplays:
       next = replays_screen_.replays(pictures_.bg_for_choising);
       break;
+    case kOnline:
+      next = online_screen_.online(pictures_.bg_for_choising);
+      break;
     default:
       return false;
   }
@@ -174,9 +180,16 @@ void Game::change_screen(int next) {
   if (next == kFightScreen && current != kFightScreen) return start_fight();
   // The Replays screen's part is there only while it is shown.
   if (current == kReplays && next != kReplays) replays.reset();
-  // So are the settings' Controls and Sound pages.
-  if (next != kSettings) settings_pages.reset();
-  current = next;
+  go_to(next);
+}
+
+void Game::go_to(int screen) {
+  // The settings' Controls and Sound pages are there only while the settings are shown.
+  if (screen != kSettings) settings_pages.reset();
+  // The Online screen's part is there only while it is shown, and starts afresh each time.
+  if (screen != kOnline) online.reset();
+  if (screen == kOnline && current != kOnline) online.emplace();
+  current = screen;
 }
 
 std::string Game::highlighted_entry() const {
@@ -191,6 +204,8 @@ std::string Game::highlighted_entry() const {
       return settings_screen_.highlighted_entry();
     case kReplays:
       return replays_screen_.highlighted_entry();
+    case kOnline:
+      return online_screen_.highlighted_entry();
   }
   return "";
 }

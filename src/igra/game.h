@@ -18,6 +18,7 @@
 #include "igra/game_state.h"
 #include "igra/leave_match_box.h"
 #include "igra/main_menu_screen.h"
+#include "igra/online_screen.h"
 #include "igra/online_selection_screen.h"
 #include "igra/pause_screen.h"
 #include "igra/replays_screen.h"
@@ -82,7 +83,7 @@ class Game : private GameState {
   // The rounds, clock and computer the next START plays with.
   void set_match_options(const MatchOptions& options) { match = start_match(options); }
   void choose_fighters(int first, int second);
-  void go_to(int screen) { current = screen; }
+  void go_to(int screen);
   // Builds the pairing, the Fight and the Camera from the selection, as START does.
   void start_fight();
   // The volumes and mute the player kept; M toggles the mute from then on.
@@ -129,6 +130,8 @@ class Game : private GameState {
   // The online fight's "Leave the match?" box, drawn over the fight while it is open.
   ConnectionOverlay& connection_overlay() { return connection_overlay_; }
   const ConnectionOverlay& connection_overlay() const { return connection_overlay_; }
+  // The Online screen, which the session started from the menu tells what came of the player's asking.
+  OnlineScreen& online_screen() { return online_screen_; }
   LeaveMatchBox& leave_box() { return leave_box_; }
   const LeaveMatchBox& leave_box() const { return leave_box_; }
   // The last frame again with what lies over it now (the session's lines, the box), when no tick is
@@ -187,6 +190,7 @@ class Game : private GameState {
   PauseScreen pause_screen_;
   FightScreen fight_screen_;
   ReplaysScreen replays_screen_;
+  OnlineScreen online_screen_;
   SessionLines session_lines_;
   LeaveMatchBox leave_box_;
   ConnectionOverlay connection_overlay_;

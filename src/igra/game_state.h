@@ -17,6 +17,7 @@ inline constexpr int kFightScreen = 1;
 inline constexpr int kCharacterSelection = 2;
 inline constexpr int kSettings = 4;
 inline constexpr int kReplays = 7;
+inline constexpr int kOnline = 8;
 
 // Everything the game's own rules read and write from tick to tick, as plain values: a copy of it is a
 // snapshot of the game outside the fight. Each screen's own part sits beside what they share.
@@ -51,6 +52,8 @@ struct GameState {
   std::optional<ReplaysState> replays;
   // The settings' Controls or Sound page, there only while one is shown: the same for the checksums.
   std::optional<SettingsPagesState> settings_pages;
+  // The Online screen's part, there only while it is shown, as the Replays screen's.
+  std::optional<OnlineMenuState> online;
 
   // This tick's input beside the previous tick's, as the menus read it.
   MenuInput menu_input() const { return {input, onetime, keys_before, pointer_x_before, pointer_y_before}; }
@@ -63,7 +66,8 @@ template <typename Self, typename Visit>
 requires StateOf<Self, GameState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [current, width, height, selection, settings, running, onetime, input, sound_cues, audio, mute_key_held, pause,
-         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays, settings_pages] = s;
+         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays, settings_pages,
+         online] = s;
   v("current", current);
   v("width", width);
   v("height", height);
@@ -85,6 +89,7 @@ void for_each_field(Self& s, Visit&& v) {
   v("pointer_y_before", pointer_y_before);
   v("replays", replays);
   v("settings_pages", settings_pages);
+  v("online", online);
 }
 
 }  // namespace brakmor

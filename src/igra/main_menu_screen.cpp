@@ -34,6 +34,7 @@ constexpr MenuItem kItems[] = {
     {"Exit", kLeftColumn, 2, 350, std::nullopt, 2},
     {"Settings", kLeftColumn, 1, 400, kSettings, 1},
     {"Replays", kRightColumn, 2, 780, kReplays, 3},
+    {"Online", kRightColumn, 1, 780, kOnline, 4},
 };
 constexpr int kEntryCount = static_cast<int>(std::size(kItems));
 

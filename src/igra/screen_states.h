@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "common/input.h"
 #include "common/state_fields.h"
@@ -77,6 +78,21 @@ struct ReplaysState {
   int slow_count = 0;  // ticks shown since the replay last stepped, at the slow speeds
 };
 
+// The Online screen, while it is shown: its page, the Join page's address as typed, the one line that
+// says why the last try failed, whether a join waits for its host, what the player asked for in this
+// tick (which the online session outside the rules acts on), and the on-screen keypad's key the arrows
+// point at.
+enum class OnlinePage { Choice, Hosting, Join };
+enum class OnlineAsk { Nothing, Host, Join, Cancel };
+struct OnlineMenuState {
+  OnlinePage page = OnlinePage::Choice;
+  std::string address;
+  std::string problem;
+  bool connecting = false;
+  OnlineAsk asked = OnlineAsk::Nothing;
+  int keypad_key = 0;
+};
+
 template <typename Self, typename Visit>
 requires StateOf<Self, SelectionState>
 void for_each_field(Self& s, Visit&& v) {
@@ -140,6 +156,23 @@ void for_each_field(Self& s, Visit&& v) {
   v("replays.speed", speed);
   v("replays.paused", paused);
   v("replays.slow_count", slow_count);
+}
+
+}  // namespace brakmor
+
+namespace brakmor {
+
+// Named under "online.".
+template <typename Self, typename Visit>
+requires StateOf<Self, OnlineMenuState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [page, address, problem, connecting, asked, keypad_key] = s;
+  v("online.page", page);
+  v("online.address", address);
+  v("online.problem", problem);
+  v("online.connecting", connecting);
+  v("online.asked", asked);
+  v("online.keypad_key", keypad_key);
 }
 
 }  // namespace brakmor

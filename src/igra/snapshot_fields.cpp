@@ -23,6 +23,8 @@ std::uint64_t word(Opponent v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(Control v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(ComputerStrength v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(RoundOutcome v) { return static_cast<std::uint64_t>(v); }
+std::uint64_t word(OnlinePage v) { return static_cast<std::uint64_t>(v); }
+std::uint64_t word(OnlineAsk v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(const std::optional<int>& v) { return v ? word(*v) : ~std::uint64_t{0}; }
 // A name by its characters, which stay the same from build to build where an address would not.
 std::uint64_t word(std::string_view name) {
@@ -63,6 +65,10 @@ void emit(const std::string& name, const std::optional<ReplaysState>& part, Emit
 }
 template <typename Emit>
 void emit(const std::string& name, const std::optional<SettingsPagesState>& part, Emit& out) {
+  if (part) out(name, word(true));
+}
+template <typename Emit>
+void emit(const std::string& name, const std::optional<OnlineMenuState>& part, Emit& out) {
   if (part) out(name, word(true));
 }
 template <typename Emit>

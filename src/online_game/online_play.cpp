@@ -83,8 +83,21 @@ OnlinePlay::OnlinePlay(Game& game, const OnlinePlaySetup& setup, std::int64_t no
     : game_(game), setup_(setup), match_(match_settings(setup, game), now_ms) {
   game_.play_online(setup.hosting ? kHostSide : kGuestSide);
   game_.set_opponent(Opponent::SecondPlayer);
-  game_.go_to(kCharacterSelection);
-  if (setup.hosting && setup.router.ask) port_mapping_.emplace(setup.router, match_.port());
+  if (!setup.from_menu) game_.go_to(kCharacterSelection);
+  if (setup.hosting && setup.router.ask)
+    port_mapping_ = std::make_unique<router::PortMapping>(setup.router, match_.port());
+}
+
+void OnlinePlay::cancel() {
+  match_.leave();
+  // Only a player who was there waits for the goodbye to go out; a Cancel while waiting is at once.
+  if (met_) match_.drain(kFarewellMs);
+  if (fighting_) fight_is_over();
+  fighting_ = false;
+  if (setup_.output) setup_.output->held = false;
+  game_.play_online(std::nullopt);
+  game_.set_opponent(Opponent::Computer);
+  game_.session_lines().set_status("");
 }
 
 OnlinePlay::~OnlinePlay() = default;
@@ -151,7 +164,9 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
   }
   if (state.input.down(Key::Connection) && !state.keys_before[static_cast<std::size_t>(Key::Connection)])
     game_.connection_overlay().toggle();
-  if (state.input.down(Key::Escape) && !state.keys_before[static_cast<std::size_t>(Key::Escape)]) {
+  // The Online screen takes its own Escape, as its Cancel.
+  const bool own_escape = state.current == kOnline;
+  if (!own_escape && state.input.down(Key::Escape) && !state.keys_before[static_cast<std::size_t>(Key::Escape)]) {
     match_.leave();
     match_.drain(kFarewellMs);
     return leave_for_menu("");
@@ -164,6 +179,9 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
   if (!sized_) {
     // A guest joined: what became of the last one is old news.
     game_.session_lines().clear_news();
+    met_ = true;
+    // From the Online screen, the selection comes now that both are there.
+    if (state.current == kOnline) game_.go_to(kCharacterSelection);
     // The rules run at the host's size on both machines; the window scales the picture to fit.
     const Welcome& agreed = match_.agreement();
     if (agreed.width != state.width || agreed.height != state.height)

@@ -61,6 +61,9 @@ struct OnlinePlaySetup {
   HeldOutput* output = nullptr;  // the game's standard output, when it is to be written as confirmed
   // Hears of every fight once it is over (decided and played out, or cut short by the session's end).
   std::function<void(const PlayedFight&)> fight_over;
+  // Started from the Online screen: while connecting the game stays on that screen, which shows its own
+  // waiting page and takes Escape as its Cancel; the selection follows once the other player is there.
+  bool from_menu = false;
 };
 
 // An online session in the window, from the selection to the end of the session: the selection with
@@ -84,6 +87,14 @@ class OnlinePlay {
 
   bool in_fight() const { return fighting_; }
   const OnlineMatch& match() const { return match_; }
+  // The other player was reached at least once in this session.
+  bool met() const { return met_; }
+  // This player gives up before the session is over (the Online screen's Cancel): the other side, if any,
+  // is told, and the game is left offline where it stands. Call step() no more.
+  void cancel();
+  // The router's forwarding, handed over to be taken back elsewhere (asking may still take seconds).
+  std::unique_ptr<router::PortMapping> release_port_mapping() { return std::move(port_mapping_); }
+  const router::PortMapping* port_mapping() const { return port_mapping_.get(); }
 
  private:
   struct Fight;
@@ -114,8 +125,9 @@ class OnlinePlay {
   Input pending_;     // presses not yet taken by a tick
   bool asked_rematch_ = false;
   // The host's port forwarded by the router while this session lives, and whether its line was shown.
-  std::optional<router::PortMapping> port_mapping_;
+  std::unique_ptr<router::PortMapping> port_mapping_;
   bool router_told_ = false;
+  bool met_ = false;
   // When the link's figures were last counted, and the fight's re-run ticks then.
   std::optional<std::int64_t> last_second_ms_;
   std::uint64_t reruns_counted_ = 0;

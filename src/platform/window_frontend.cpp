@@ -22,6 +22,25 @@ bool switches_fullscreen(const SDL_KeyboardEvent& key) {
   return s == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
 }
 
+// A paste takes this much of the clipboard at most: an address is far shorter.
+constexpr std::size_t kMostPasted = 256;
+
+// Ctrl+V (or the Command key's V elsewhere), not a key held down and repeating.
+bool pastes(const SDL_KeyboardEvent& key) {
+  return !key.repeat && key.keysym.sym == SDLK_v && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+}
+
+// What the clipboard holds as text, cut to kMostPasted bytes; nothing when it holds none.
+std::string clipboard_text() {
+  if (!SDL_HasClipboardText()) return {};
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) return {};
+  std::string pasted(text);
+  SDL_free(text);
+  if (pasted.size() > kMostPasted) pasted.resize(kMostPasted);
+  return pasted;
+}
+
 }  // namespace
 
 WindowFrontend::WindowFrontend(KeyBindings keys, bool fullscreen, std::function<void(bool)> on_fullscreen)
@@ -96,6 +115,10 @@ Input WindowFrontend::drain() {
       keys_.press(event.key.keysym.scancode, input.key_pressed);
       if (input.scancode_pressed == 0) input.scancode_pressed = event.key.keysym.scancode;
     }
+    // Text for a field: what SDL's text input made of the keys, Backspace (repeating while held), a paste.
+    if (event.type == SDL_TEXTINPUT && input.typed.size() < kMostPasted) input.typed += event.text.text;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ++input.erased;
+    if (event.type == SDL_KEYDOWN && pastes(event.key)) input.typed += clipboard_text();
   }
   const Uint32 buttons = SDL_GetMouseState(&input.pointer_x, &input.pointer_y);
   input.button_held = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;

@@ -24,14 +24,24 @@ bool same(const Input& a, const Input& b) {
   return a.keys == b.keys && a.key_pressed == b.key_pressed && a.button_held == b.button_held &&
          a.button_pressed == b.button_pressed && a.pointer_x == b.pointer_x && a.pointer_y == b.pointer_y &&
          a.close_requested == b.close_requested && a.focus_lost == b.focus_lost && a.seat_emptied == b.seat_emptied &&
-         a.seat_filled == b.seat_filled && a.scancode_pressed == b.scancode_pressed;
+         a.seat_filled == b.seat_filled && a.scancode_pressed == b.scancode_pressed && a.typed == b.typed &&
+         a.erased == b.erased;
+}
+
+// What was typed, as a script's text: word carries it: spaces and # cannot stand in a script's word, and
+// no field takes them.
+std::string typed_word(const std::string& typed) {
+  std::string word;
+  for (char c : typed)
+    if (static_cast<unsigned char>(c) > 0x20 && c != '#' && c != 0x7F) word += c;
+  return word;
 }
 
 // Something the window tells the game once: it belongs to the first tick of a line, so the line is one tick.
 bool once_only(const Input& in) {
   const auto any = [](const auto& flags) { return std::ranges::find(flags, true) != flags.end(); };
   return in.button_pressed || in.close_requested || in.focus_lost || any(in.key_pressed) || any(in.seat_emptied) ||
-         any(in.seat_filled) || in.scancode_pressed != 0;
+         any(in.seat_filled) || in.scancode_pressed != 0 || !in.typed.empty() || in.erased != 0;
 }
 
 }  // namespace
@@ -106,6 +116,8 @@ std::string replay_text(const ReplaySetup& setup, const std::vector<Input>& inpu
       if (in.seat_emptied[seat]) out << " seat" << seat + 1 << "-emptied";
       if (in.seat_filled[seat]) out << " seat" << seat + 1 << "-filled";
     }
+    if (const std::string word = typed_word(in.typed); !word.empty()) out << " text:" << word;
+    for (int n = 0; n < in.erased; ++n) out << " backspace";
     out << '\n';
     i += run;
   }

@@ -28,6 +28,7 @@ Input outside_the_shelf(const Input& taken) {
 }  // namespace
 
 void SessionRecorder::after_tick(const GameState& state) {
+  if (ended_) return;
   const bool stayed_on_shelf = shown_ == kReplays && state.current == kReplays;
   recorder_.add(stayed_on_shelf ? outside_the_shelf(state.input) : as_recorded(state.input, listening_));
   shown_ = state.current;
@@ -38,6 +39,7 @@ void SessionRecorder::after_tick(const GameState& state) {
   if (on_fight_ || on_fight_now) fight_end_ = recorder_.inputs().size();
   if (on_fight_now) ++fight_ticks_;
   on_fight_ = on_fight_now;
+  ended_ = state.current == kOnline;
 }
 
 std::string SessionRecorder::fights_text() const {

@@ -24,6 +24,8 @@ class SessionRecorder {
   // kept as its mute key, its pointer and the window's news only: what the player did there rests on the
   // folder, which a replay does not carry, and leaves nothing behind once the screen is left, so the
   // session plays back the same whatever the folder holds. The tick that leaves it is kept whole.
+  // The recording ends with the tick that opens the Online screen: what follows may be online, which
+  // no replay can play back.
   void after_tick(const GameState& state);
 
   // A session cut short before a fight really began (under 2 s on the fight screen in all) is not kept.
@@ -42,6 +44,7 @@ class SessionRecorder {
   bool on_fight_ = false;        // the fight screen was current after the last tick
   std::size_t fight_end_ = 0;    // ticks up to the end of the last fight seen so far
   std::size_t fight_ticks_ = 0;  // ticks that ended on the fight screen
+  bool ended_ = false;           // the Online screen was opened
 };
 
 // When a session in the window ends: the whole of it to `record_file` when one was asked for (empty:

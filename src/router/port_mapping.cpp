@@ -38,6 +38,8 @@ PortMapping::PortMapping(const RouterSetup& setup, std::uint16_t port) {
                                  : said(answer, how, port);
     const std::lock_guard lock(mutex_);
     line_ = line;
+    if (answer.kind == RouterAnswer::Kind::Forwarded && !answer.outside_address.empty())
+      outside_ = quoted_for_terminal(answer.outside_address) + ":" + std::to_string(answer.outside_port);
     remove_ = std::move(answer.remove);
   });
 }
@@ -50,6 +52,11 @@ PortMapping::~PortMapping() {
 std::optional<std::string> PortMapping::line() const {
   const std::lock_guard lock(mutex_);
   return line_;
+}
+
+std::optional<std::string> PortMapping::outside() const {
+  const std::lock_guard lock(mutex_);
+  return outside_;
 }
 
 }  // namespace brakmor::router

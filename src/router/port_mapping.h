@@ -22,10 +22,13 @@ class PortMapping {
 
   // The one line for the player once the routers answered or the time ran out; nothing before.
   std::optional<std::string> line() const;
+  // Where a friend reaches the forwarded port from outside ("ADDRESS:PORT"), once the router said it.
+  std::optional<std::string> outside() const;
 
  private:
   mutable std::mutex mutex_;
   std::optional<std::string> line_;
+  std::optional<std::string> outside_;
   std::function<void()> remove_;
   std::thread asker_;
 };

@@ -128,6 +128,10 @@ Directive read_line(const std::string& text, int line) {
       d.close = true;
     else if (word == "unfocus")
       d.unfocus = true;
+    else if (word.rfind("text:", 0) == 0 && word.size() > 5)
+      d.typed += word.substr(5);
+    else if (word == "backspace")
+      ++d.erased;
     else if (!read_seat_word(word, d) && !read_pad_word(word, d, line))
       throw ScriptError(line, "unknown word '" + quoted_for_terminal(word) + "'");
   }
@@ -180,6 +184,8 @@ Input input_for(const Directive& d, long nth, ScriptCarry& carry) {
     input.focus_lost = d.unfocus;
     input.seat_emptied = d.seat_emptied;
     input.seat_filled = d.seat_filled;
+    input.typed = d.typed;
+    input.erased = d.erased;
   }
   return input;
 }

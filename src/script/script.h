@@ -20,7 +20,7 @@ inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
     "F", "H", "T", "X", "K", "Space", "Left", "Right", "Up", "Down", "Return", "Escape", "M", "connection", "Tab"};
 
 // One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [+key:NAME ...] [@X,Y] [down] [tap] [close]
-// [unfocus] [seatN-emptied] [seatN-filled] [plugN] [unplugN] [pN:BUTTON ...].
+// [unfocus] [seatN-emptied] [seatN-filled] [plugN] [unplugN] [pN:BUTTON ...] [text:WORD] [backspace].
 struct Directive {
   long count = 1;
   std::array<bool, kKeyCount> keys{};
@@ -46,6 +46,9 @@ struct Directive {
   std::array<bool, kScriptPads> plug{};                                        // attach pad N in the first tick
   std::array<bool, kScriptPads> unplug{};                                      // detach pad N in the first tick
   std::array<std::array<bool, kScriptPadButtons>, kScriptPads> pad_buttons{};  // held during every tick
+  // Typed in the first tick: the text of text:WORD, and Backspace pressed once for each `backspace`.
+  std::string typed;
+  int erased = 0;
 };
 
 // Whether a script uses pads at all; a run without them never starts SDL's pad service.

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "common/online_address.h"
 #include "fight/match.h"
 #include "platform/key_bindings.h"
 #include "sound/audio_settings.h"
@@ -15,6 +18,9 @@ struct Settings {
   KeyBindings keys;
   std::string pad_mapping_file;  // empty: no mapping file of the player's own
   MatchOptions match;            // the rounds, clock and computer last chosen on the selection
+  // Online play from the menu: the port Host listens on, and the addresses last joined, newest first.
+  std::uint16_t online_port = kDefaultOnlinePort;
+  std::vector<std::string> recent_addresses;
 };
 
 }  // namespace brakmor

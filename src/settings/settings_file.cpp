@@ -53,6 +53,33 @@ std::optional<int> volume_value(const std::string& value) {
 
 const char* on_off(bool b) { return b ? "on" : "off"; }
 
+// The recent addresses as the file writes them: newest first, a comma between.
+std::string joined(const std::vector<std::string>& list) {
+  std::string text;
+  for (const std::string& item : list) text += (text.empty() ? "" : ", ") + item;
+  return text;
+}
+
+// The file's recent addresses, each checked as the Join field checks what is typed; a reason when one
+// will not do. Duplicates count once, and only the newest kRecentAddresses are kept.
+std::optional<std::string> read_recent(Settings& s, const std::string& value) {
+  std::vector<std::string> list;
+  std::istringstream items(value);
+  for (std::string item; std::getline(items, item, ',');) {
+    item = trimmed(item);
+    if (item.empty()) continue;
+    try {
+      join_address(item);
+    } catch (const AddressError&) {
+      return "'" + quoted_for_terminal(item) + "' is not HOST or HOST:PORT";
+    }
+    if (std::ranges::find(list, item) == list.end()) list.push_back(item);
+  }
+  if (list.size() > kRecentAddresses) list.resize(kRecentAddresses);
+  s.recent_addresses = list;
+  return std::nullopt;
+}
+
 // One entry of the file other than the key bindings: where it lives, how it is read (a reason when the
 // value will not do) and how it is written.
 struct Entry {
@@ -122,6 +149,17 @@ const std::vector<Entry>& entries() {
          return std::nullopt;
        },
        [](const Settings& s) { return std::string(strength_name(s.match.computer)); }},
+      {"online", "port",
+       [](Settings& s, const std::string& v) -> std::optional<std::string> {
+         try {
+           s.online_port = port_number(v);
+         } catch (const AddressError&) {
+           return "a port is a number from 1 to 65535";
+         }
+         return std::nullopt;
+       },
+       [](const Settings& s) { return std::to_string(s.online_port); }},
+      {"online", "recent", read_recent, [](const Settings& s) { return joined(s.recent_addresses); }},
       {"pads", "mapping_file",
        [](Settings& s, const std::string& v) -> std::optional<std::string> {
          s.pad_mapping_file = v;
@@ -256,8 +294,11 @@ ReadSettings read_settings(const std::filesystem::path& file, std::ostream& warn
     for (const Entry& e : entries()) {
       if (section != e.section || name != e.name) continue;
       found = true;
-      if (const auto reason = e.read(s, value))
-        warn("'" + quoted_for_terminal(value) + "' for " + name + ": " + *reason + "; it stays " + e.write(Settings{}));
+      if (const auto reason = e.read(s, value)) {
+        const std::string standard = e.write(Settings{});
+        warn("'" + quoted_for_terminal(value) + "' for " + name + ": " + *reason + "; it stays " +
+             (standard.empty() ? "empty" : standard));
+      }
     }
     for (const BindableKey& b : kBindableKeys) {
       if (section != b.section || name != b.name) continue;

@@ -111,7 +111,8 @@ int run(const Options& options, const std::vector<Directive>& script, std::ostre
     replay::ReplayFolder replays(options.replays, galleries, data.sprites(), watched_lines);
     Game game(galleries,
               {frontend, random, output, data.sprites(), silence(), options.replays.empty() ? no_replays() : replays});
-    game.set_key_bindings(settings.keys);  // the Controls pages show the keys the file bound
+    game.set_key_bindings(settings.keys);                        // the Controls pages show the keys the file bound
+    game.online_screen().set_recent(settings.recent_addresses);  // the Join page offers the file's addresses
     frontend.set_caption_and_icon("Brakmor", game.pictures().icon);
     // Kept settings start the game with the file's volumes and mute and take what the player changes.
     std::optional<KeptAudio> kept_sound;

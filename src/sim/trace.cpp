@@ -91,6 +91,15 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
                           {"volumes", {s.audio.master, s.audio.music, s.audio.effects}},
                           {"muted", s.audio.muted}};
   }
+  // Only on the Online screen: its page, the Join field's text, the line saying why a try failed, and
+  // whether a join waits for its host.
+  if (const auto& o = game.state().online) {
+    constexpr const char* kPages[] = {"choice", "hosting", "join"};
+    j["online"] = {{"page", kPages[static_cast<int>(o->page)]},
+                   {"address", quoted_for_terminal(o->address)},
+                   {"problem", quoted_for_terminal(o->problem)},
+                   {"connecting", o->connecting}};
+  }
   // A match's account, once options other than the plain fight's are in use.
   if (const MatchState& match = s.match; match.in_use()) {
     j["round"] = match.round;

@@ -33,6 +33,10 @@ Snapshot fight_under_way() {
   s.game.replays = ReplaysState{};
   // The settings' Controls or Sound page, there only while one is shown, here so that its fields count too.
   s.game.settings_pages = SettingsPagesState{kSoundSettingsPage, 3, true, 22};
+  // The Online screen's part likewise, and what was typed, which counts only when there is some.
+  s.game.online = OnlineMenuState{};
+  s.game.input.typed = "127.0.0.1";
+  s.game.input.erased = 1;
   // A match in use, so that its fields count too.
   s.game.match = start_match({3, 60, ComputerStrength::Hard});
   return s;
@@ -83,6 +87,10 @@ struct Change {
   static void change(std::optional<FightSnapshot>& f) { f.reset(); }
   static void change(std::optional<ReplaysState>& r) { r.reset(); }
   static void change(std::optional<SettingsPagesState>& p) { p.reset(); }
+  static void change(std::optional<OnlineMenuState>& o) { o.reset(); }
+  static void change(std::string& text) { text += "7"; }
+  static void change(OnlinePage& p) { p = p == OnlinePage::Join ? OnlinePage::Choice : OnlinePage::Join; }
+  static void change(OnlineAsk& a) { a = a == OnlineAsk::Host ? OnlineAsk::Nothing : OnlineAsk::Host; }
 };
 
 struct Case {
@@ -118,6 +126,10 @@ TEST(ChecksumFields, NamesAreUniqueAndCoverEveryPart) {
                                "replays.confirming_delete",
                                "settings_pages",
                                "settings_pages.listening",
+                               "online",
+                               "online.address",
+                               "input.typed",
+                               "input.erased",
                                "input.seat_filled",
                                "sound_cues.hover_seen",
                                "audio.muted",

@@ -55,6 +55,8 @@ class GameSession {
 
   Window window() const { return window_; }
   XConnection& x() { return x_; }
+  // The X display the game's window is on.
+  std::string display() const { return xvfb_.display(); }
   const Pointer& pointer() const { return pointer_; }
   const Keyboard& keyboard() const { return keyboard_; }
   pid_t game_pid() const { return game_->pid(); }

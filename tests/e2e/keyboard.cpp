@@ -38,4 +38,8 @@ void Keyboard::taps(const std::string& key, int count, std::chrono::milliseconds
   xdotool(display_, words);
 }
 
+void Keyboard::type(const std::string& text, std::chrono::milliseconds apart) const {
+  xdotool(display_, {"type", "--delay", std::to_string(apart.count()), text});
+}
+
 }  // namespace brakmor::e2e

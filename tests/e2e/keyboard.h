@@ -17,6 +17,8 @@ class Keyboard {
   void tap(const std::string& key, std::chrono::milliseconds held, const std::vector<std::string>& paused = {}) const;
   // `count` taps of `key`, each let go at once, `apart` between them, in one xdotool run.
   void taps(const std::string& key, int count, std::chrono::milliseconds apart) const;
+  // Types the text key by key (Shift where a character needs it), `apart` between the keys.
+  void type(const std::string& text, std::chrono::milliseconds apart) const;
 
  private:
   std::string display_;

@@ -25,6 +25,7 @@
 #include "runner_frames.h"
 #include "temp_dir.h"
 #include "wait.h"
+#include "x_clipboard.h"
 #include "x_window.h"
 
 namespace brakmor::e2e {
@@ -1038,6 +1039,59 @@ TEST(Window, TabLeadsTheKeysToTheMatchOptionsAndBack) {
     ASSERT_TRUE(seen.shown) << pressed[k] << " (key " << k + 1 << ") never showed its screen; fewest differing pixels "
                             << seen.fewest_differing << "; " << seen.note;
   }
+  request_close(game.x(), w);
+  expect_clean_end(game);
+}
+
+// The Online screen's Join field takes what the real keyboard types, through SDL's text input: Right
+// twice reaches Online, Return opens it, Down and Return open Join; the address typed shows in the
+// field as the runner draws its text: word, Backspace takes its last character back, and Ctrl+V pastes
+// what another program holds on the clipboard.
+TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
+  const std::vector<std::string> pressed = {"Right", "Right", "Return", "Down", "Return"};
+  std::string by_keys = "1 " + at(kRestX, kRestY) + "\n";
+  std::vector<std::future<std::vector<Frame>>> after_key;
+  for (std::size_t k = 0; k < pressed.size(); ++k) {
+    by_keys += "1 " + pressed[k] + "\n";
+    const long ticks_so_far = 2 + 2 * static_cast<long>(k);
+    after_key.push_back(std::async(std::launch::async, runner_frames, by_keys + "2\n",
+                                   std::vector<long>{ticks_so_far + 1, ticks_so_far + 2}));
+    by_keys += "1\n";
+  }
+  const long join_ticks = 2 + 2 * static_cast<long>(pressed.size());
+  auto typed = std::async(std::launch::async, runner_frames, by_keys + "1 text:127.0.0.1:7510\n2\n",
+                          std::vector<long>{join_ticks + 2});
+  const std::string erase = by_keys + "1 text:127.0.0.1:7510\n1 backspace\n";
+  auto erased = std::async(std::launch::async, runner_frames, erase + "2\n", std::vector<long>{join_ticks + 3});
+  auto pasted =
+      std::async(std::launch::async, runner_frames, erase + "1 text:9\n2\n", std::vector<long>{join_ticks + 4});
+  const ExpectedFrames expected({Screen::MainMenu});
+  GameSession game;
+  const Window w = game.window();
+  game.pointer().move_to(w, kRestX, kRestY);
+  ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
+  ASSERT_EQ(focus_on(game.x(), w), w);
+  for (std::size_t k = 0; k < pressed.size(); ++k) {
+    game.keyboard().tap(pressed[k], std::chrono::milliseconds(150));
+    const Sighting seen = game.wait_to_show(after_key[k].get(), 0, kScreenWait);
+    ASSERT_TRUE(seen.shown) << pressed[k] << " (key " << k + 1 << ") never showed its screen; fewest differing pixels "
+                            << seen.fewest_differing << "; " << seen.note;
+  }
+  game.keyboard().type("127.0.0.1:7510", std::chrono::milliseconds(40));
+  const Sighting shown = game.wait_to_show(typed.get(), 0, kScreenWait);
+  ASSERT_TRUE(shown.shown) << "the address never showed in the field; fewest differing pixels "
+                           << shown.fewest_differing << "; " << shown.note;
+  game.keyboard().tap("BackSpace", std::chrono::milliseconds(60));
+  const Sighting after_backspace = game.wait_to_show(erased.get(), 0, kScreenWait);
+  ASSERT_TRUE(after_backspace.shown) << "Backspace took nothing back; fewest differing pixels "
+                                     << after_backspace.fewest_differing << "; " << after_backspace.note;
+  const XClipboard clipboard(game.display(), "9");
+  ASSERT_TRUE(clipboard.owned());
+  game.keyboard().tap("ctrl+v", std::chrono::milliseconds(60));
+  const Sighting after_paste = game.wait_to_show(pasted.get(), 0, kScreenWait);
+  ASSERT_TRUE(after_paste.shown) << "Ctrl+V pasted nothing; the clipboard was asked " << clipboard.asked()
+                                 << " times; fewest differing pixels " << after_paste.fewest_differing << "; "
+                                 << after_paste.note;
   request_close(game.x(), w);
   expect_clean_end(game);
 }

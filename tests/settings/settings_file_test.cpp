@@ -133,6 +133,19 @@ TEST_F(SettingsFile, TakesWhatIsGoodAndSaysWhatIsNot) {
        [](Settings& s) { s.keys.bind(Key::K, SDL_SCANCODE_J); },
        "FILE:5: J is also player2 attack; player2 left stays Left\n"
        "FILE:2: H is also player1 right; player1 left stays F\n"},
+      {"the online port and the addresses last joined, each once, the newest five",
+       "[online]\nport = 7600\nrecent = 192.0.2.1:7510, example.org,192.0.2.1:7510, a, b, c, d\n",
+       [](Settings& s) {
+         s.online_port = 7600;
+         s.recent_addresses = {"192.0.2.1:7510", "example.org", "a", "b", "c"};
+       },
+       ""},
+      {"bad online entries", "[online]\nport = 0\nrecent = good.example, a;b\nport = 99999\nrecent = x:0\n",
+       [](Settings&) {},
+       "FILE:2: '0' for port: a port is a number from 1 to 65535; it stays 7510\n"
+       "FILE:3: 'good.example, a;b' for recent: 'a;b' is not HOST or HOST:PORT; it stays empty\n"
+       "FILE:4: '99999' for port: a port is a number from 1 to 65535; it stays 7510\n"
+       "FILE:5: 'x:0' for recent: 'x:0' is not HOST or HOST:PORT; it stays empty\n"},
       {"players swapping keys", "[player1]\nleft = Left\n[player2]\nleft = F\n",
        [](Settings& s) {
          s.keys.bind(Key::F, SDL_SCANCODE_LEFT);
@@ -230,6 +243,8 @@ TEST_F(SettingsFile, KeptValuesSurviveARestart) {
     s.keys.bind(Key::Up, SDL_SCANCODE_KP_8);
     s.pad_mapping_file = "/somewhere/pads.txt";
     s.match = {3, 60, ComputerStrength::Easy};
+    s.online_port = 7777;
+    s.recent_addresses = {"192.0.2.5:7777", "friend.example.org", "198.51.100.2", "203.0.113.9:9000", "a-b_c"};
   });
   {
     std::ostringstream said;
@@ -362,6 +377,24 @@ TEST_F(SettingsFile, LivesUnderXdgConfigHomeOrTheHomeFolder) {
   EXPECT_EQ(said.str(), "no place for the settings file (neither XDG_CONFIG_HOME nor HOME is set); nothing is kept\n");
   set("XDG_CONFIG_HOME", saved_config.empty() ? nullptr : saved_config.c_str());
   set("HOME", saved_home.empty() ? nullptr : saved_home.c_str());
+}
+
+// The Join page's recent addresses: the one joined goes first, once only, and no more than five stay.
+TEST(RecentAddresses, TheNewestFirstEachOnceFiveAtMost) {
+  using List = std::vector<std::string>;
+  const struct {
+    List before;
+    std::string joined;
+    List after;
+  } cases[] = {
+      {{}, "a", {"a"}},
+      {{"a", "b"}, "c", {"c", "a", "b"}},
+      {{"a", "b", "c"}, "b", {"b", "a", "c"}},
+      {{"a", "b", "c", "d", "e"}, "f", {"f", "a", "b", "c", "d"}},
+      {{"a", "b", "c", "d", "e"}, "e", {"e", "a", "b", "c", "d"}},
+      {{"a", "b", "c", "d", "e"}, "a", {"a", "b", "c", "d", "e"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(with_recent(c.before, c.joined), c.after) << c.joined;
 }
 
 }  // namespace

@@ -174,6 +174,30 @@ TEST_F(SimDir, AVisitToTheReplaysPlaysBackTheSameWithoutTheFolder) {
   EXPECT_TRUE(fought);
 }
 
+// The recording ends with the tick that opens the Online screen, which plays back as the session ran to
+// there; the fight before it is kept.
+TEST_F(SimDir, ARecordedSessionEndsWhereTheOnlineScreenOpens) {
+  const std::string script =
+      "1 @200,300 down\n1 @600,720\n1 down\n60 H X\n1 +Escape\n3\n1 +Up\n2\n1 +Return\n5 @300,300\n"
+      "1 @600,450 down\n1\n1 text:192.0.2.1\n20\n";
+  std::ostringstream err;
+  play_window_session(8, script, dir / "whole.replay", dir / "kept", 1'800'000'000, err);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(names_in(dir / "kept").size(), 1u) << "the fight before is kept";
+  const Result direct = run_sim(dir, "--seed 8 --trace direct.jsonl", script);
+  ASSERT_EQ(direct.status, 0) << direct.err;
+  const Result whole = run_sim(dir, "--replay whole.replay --trace whole.jsonl", "");
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  const std::vector<nlohmann::json> session = lines_of(dir / "direct.jsonl");
+  const std::vector<nlohmann::json> played = lines_of(dir / "whole.jsonl");
+  const auto opened = std::ranges::find_if(session, [](const nlohmann::json& t) { return t["current"] == kOnline; });
+  ASSERT_NE(opened, session.end());
+  const auto ticks = static_cast<std::size_t>(opened - session.begin()) + 1;
+  ASSERT_LT(ticks, session.size());
+  ASSERT_EQ(played.size(), ticks);
+  for (std::size_t i = 0; i < ticks; ++i) EXPECT_EQ(played[i], session[i]) << "tick " << i + 1;
+}
+
 // A session left within 2 s of its fight's start is not kept; one a tick past that is.
 TEST_F(SimDir, AFightCutShortUnderTwoSecondsIsNotKept) {
   struct Case {
