@@ -56,6 +56,9 @@ void InputDriver::plan(const Game& game) {
       return plan_selection(game);
     case kSettings:
       return plan_settings();
+    case kReplays:
+    case kOnline:
+      return plan_side_screen(game);
     default:
       return plan_fight(game);
   }
@@ -108,6 +111,14 @@ void InputDriver::plan_settings() {
   for (int clicks = between(0, 3); clicks > 0; --clicks) click(575, 350);  // the resolution
   if (chance(0.5)) click(575, 450);                                        // Apply
   click(150, 550);                                                         // Back
+}
+
+void InputDriver::plan_side_screen(const Game& game) {
+  if (chance(0.5)) plan_burst(game);
+  Input escape;
+  escape.keys[static_cast<std::size_t>(Key::Escape)] = true;
+  planned_.push_back(escape);
+  planned_.push_back(Input{});
 }
 
 void InputDriver::plan_fight(const Game& game) {

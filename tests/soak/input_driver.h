@@ -27,6 +27,8 @@ class InputDriver {
   void plan_menu();
   void plan_selection(const Game& game);
   void plan_settings();
+  // The screens of replays and of online play: a while of random input there, then Escape, back the way in.
+  void plan_side_screen(const Game& game);
   void plan_fight(const Game& game);
   // A guarded control acts on a press after a tick with the button up.
   void click(int x, int y);
