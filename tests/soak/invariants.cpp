@@ -73,8 +73,7 @@ std::string Invariants::check_fighter(const Fighter& f) const {
     // The computer chooses on every fight tick, the first one included; before it, press is untouched.
     const bool chose = fight_ticks_ > 0;
     const int calls = decision_calls(f.strength);
-    if (chose && (f.press < 1 || f.press > calls))
-      return f.name + "'s press outside 1.." + std::to_string(calls);
+    if (chose && (f.press < 1 || f.press > calls)) return f.name + "'s press outside 1.." + std::to_string(calls);
     if (!chose && f.press != 0) return f.name + "'s press set before its first choice";
   }
   return {};
