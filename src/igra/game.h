@@ -99,7 +99,6 @@ class Game : private GameState {
   void set_key_bindings(const KeyBindings& keys) { bound_keys_.start_with(keys); }
   // `keep` hears of every key the player binds on the Controls page (to write the settings file).
   void keep_key_bindings(std::function<void(const KeyBindings&)> keep) { bound_keys_.keep_with(std::move(keep)); }
-  const KeyBindings& key_bindings() const { return bound_keys_.keys(); }
   // The Controls page's line under the keys: what it waits for, or why a key was refused.
   std::string settings_message() const { return settings_screen_.controls_message(); }
   // The menu entry the keys point at on this screen, by name; empty while the mouse places the arrow
