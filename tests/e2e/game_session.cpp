@@ -140,10 +140,13 @@ Sighting GameSession::wait_for(Matches matches, std::chrono::milliseconds limit)
 Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size_t tolerated,
                                    std::chrono::milliseconds limit, int slack) {
   std::size_t fewest = SIZE_MAX;
+  const Frame* nearest = nullptr;
   Sighting sighting = wait_for(
       [&](const Frame& grabbed, Sighting& s) {
         for (const Frame& frame : expected) {
-          fewest = std::min(fewest, differing_pixels(grabbed, frame, slack));
+          const std::size_t differing = differing_pixels(grabbed, frame, slack);
+          if (differing < fewest) nearest = &frame;
+          fewest = std::min(fewest, differing);
           s.fewest_differing = fewest;
           if (fewest <= tolerated) return true;
         }
@@ -151,6 +154,12 @@ Sighting GameSession::wait_to_show(const std::vector<Frame>& expected, std::size
       },
       limit);
   sighting.fewest_differing = fewest;
+  // Beside the last grab, the frame it came nearest to: the two side by side tell what never showed.
+  if (!sighting.shown && nearest) {
+    const auto kept = std::filesystem::path(BRAKMOR_BUILD_DIR) / "window_test-nearest-expected.png";
+    save_png(*nearest, kept);
+    sighting.note += "; the nearest expected frame is kept in " + kept.string();
+  }
   return sighting;
 }
 

@@ -1,10 +1,6 @@
 // Online play in real windows: two games on one X server, one hosting and one joining over 127.0.0.1,
 // driven by real key presses through the selection to a decided fight that both windows show alike.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +16,7 @@
 #include "keyboard.h"
 #include "pointer.h"
 #include "router/fake_router.h"
+#include "support/udp_ports.h"
 #include "temp_dir.h"
 #include "wait.h"
 #include "x_connection.h"
@@ -36,20 +33,6 @@ using namespace std::chrono_literals;
 // START at 1200 x 800: 500<x<700, 700<y<750.
 constexpr int kStartX = 600, kStartY = 725;
 const std::string kRakStruck = "игрок попал", kDecided = "deapth";
-
-// A UDP port nobody uses right now on this machine, so parallel runs do not collide.
-std::string free_udp_port() {
-  const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-    throw std::runtime_error("no free UDP port");
-  ::close(s);
-  return std::to_string(ntohs(address.sin_port));
-}
 
 // One game in its window, hosting or joining, with folders of its own.
 struct Player {
@@ -134,7 +117,7 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
   Xvfb xvfb(dir.path() / "xvfb.log", "2600x900");
   XConnection x(xvfb.display());
   const Keyboard keys(xvfb.display());
-  const std::string port = free_udp_port();
+  const std::string port = std::to_string(test::free_udp_port());
   // Nothing but loopback: the router is not asked.
   Player host(dir, "host", xvfb.display(), x, {"--host", port, "--router", "off"});
   Player guest(dir, "guest", xvfb.display(), x, {"--join", "127.0.0.1:" + port});
@@ -260,7 +243,7 @@ TEST(OnlineWindow, CtrlCOnAHostTakesItsRoutersForwardingBack) {
   Xvfb xvfb(dir.path() / "xvfb.log");
   XConnection x(xvfb.display());
   test::FakeUpnpRouter router(test::FakeUpnpRouter::Mood::Forwards);
-  const std::string port = free_udp_port();
+  const std::string port = std::to_string(test::free_udp_port());
   Player host(dir, "host", xvfb.display(), x, {"--host", port, "--router", router.description_url()});
   ASSERT_TRUE(router.heard().wait_for("AddPortMapping UDP " + port)) << read_file(host.err);
   ::kill(host.game->pid(), SIGINT);

@@ -141,6 +141,40 @@ void expect_shown(GameSession& game, const ExpectedFrames& expected, Screen scre
                           << "; " << seen.note;
 }
 
+// A walk through the menus by keys, one key every two ticks from the pointer at rest, and the runner's
+// frames of the `watched` ticks after each key: a busy game may show a screen a little late.
+struct KeyWalk {
+  std::vector<std::string> keys;
+  std::string script;  // up to the tick after the last key
+  std::vector<std::future<std::vector<Frame>>> after_key;
+};
+
+KeyWalk walk_by_keys(const std::vector<std::string>& keys, long watched) {
+  KeyWalk walk{keys, "1 " + at(kRestX, kRestY) + "\n", {}};
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    walk.script += "1 " + keys[k] + "\n";
+    const long ticks_so_far = 2 + 2 * static_cast<long>(k);
+    std::vector<long> ticks;
+    for (long t = ticks_so_far + 1; t <= ticks_so_far + watched; ++t) ticks.push_back(t);
+    walk.after_key.push_back(
+        std::async(std::launch::async, runner_frames, walk.script + std::to_string(watched) + "\n", ticks));
+    walk.script += "1\n";
+  }
+  return walk;
+}
+
+// Taps each key of the walk only once the screen before it is seen, and fails unless the screen each
+// key leads to shows: a key that came early would be drained with the one before, on the screen before.
+void tap_along(GameSession& game, KeyWalk& walk) {
+  for (std::size_t k = 0; k < walk.keys.size(); ++k) {
+    game.keyboard().tap(walk.keys[k], std::chrono::milliseconds(150));
+    const Sighting seen = game.wait_to_show(walk.after_key[k].get(), 0, kScreenWait);
+    ASSERT_TRUE(seen.shown) << walk.keys[k] << " (key " << k + 1
+                            << ") never showed its screen; fewest differing pixels " << seen.fewest_differing << "; "
+                            << seen.note;
+  }
+}
+
 void expect_clean_end(GameSession& game) {
   const std::optional<Ending> ending = game.wait_for_end();
   ASSERT_TRUE(ending) << "the game still runs";
@@ -1016,29 +1050,14 @@ TEST(Window, AJumpKeyBoundOnTheControlsPageJumpsInTheNextFight) {
 // options, Right makes the match a best of 3 (its words change), and Tab takes the arrow back out to
 // START. Each key is pressed only once the screen it is meant for is seen, as in the test below.
 TEST(Window, TabLeadsTheKeysToTheMatchOptionsAndBack) {
-  const std::vector<std::string> pressed = {"Return", "Tab", "Right", "Tab"};
-  std::string by_keys = "1 " + at(kRestX, kRestY) + "\n";
-  std::vector<std::future<std::vector<Frame>>> after_key;
-  for (std::size_t k = 0; k < pressed.size(); ++k) {
-    by_keys += "1 " + pressed[k] + "\n";
-    const long ticks_so_far = 2 + 2 * static_cast<long>(k);
-    std::vector<long> ticks;
-    for (long t = ticks_so_far + 1; t <= ticks_so_far + 15; ++t) ticks.push_back(t);
-    after_key.push_back(std::async(std::launch::async, runner_frames, by_keys + "15\n", ticks));
-    by_keys += "1\n";
-  }
+  KeyWalk walk = walk_by_keys({"Return", "Tab", "Right", "Tab"}, 15);
   const ExpectedFrames expected({Screen::MainMenu});
   GameSession game;
   const Window w = game.window();
   game.pointer().move_to(w, kRestX, kRestY);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
   ASSERT_EQ(focus_on(game.x(), w), w);
-  for (std::size_t k = 0; k < pressed.size(); ++k) {
-    game.keyboard().tap(pressed[k], std::chrono::milliseconds(150));
-    const Sighting seen = game.wait_to_show(after_key[k].get(), 0, kScreenWait);
-    ASSERT_TRUE(seen.shown) << pressed[k] << " (key " << k + 1 << ") never showed its screen; fewest differing pixels "
-                            << seen.fewest_differing << "; " << seen.note;
-  }
+  ASSERT_NO_FATAL_FAILURE(tap_along(game, walk));
   request_close(game.x(), w);
   expect_clean_end(game);
 }
@@ -1048,17 +1067,9 @@ TEST(Window, TabLeadsTheKeysToTheMatchOptionsAndBack) {
 // field as the runner draws its text: word, Backspace takes its last character back, and Ctrl+V pastes
 // what another program holds on the clipboard.
 TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
-  const std::vector<std::string> pressed = {"Right", "Right", "Return", "Down", "Return"};
-  std::string by_keys = "1 " + at(kRestX, kRestY) + "\n";
-  std::vector<std::future<std::vector<Frame>>> after_key;
-  for (std::size_t k = 0; k < pressed.size(); ++k) {
-    by_keys += "1 " + pressed[k] + "\n";
-    const long ticks_so_far = 2 + 2 * static_cast<long>(k);
-    after_key.push_back(std::async(std::launch::async, runner_frames, by_keys + "2\n",
-                                   std::vector<long>{ticks_so_far + 1, ticks_so_far + 2}));
-    by_keys += "1\n";
-  }
-  const long join_ticks = 2 + 2 * static_cast<long>(pressed.size());
+  KeyWalk walk = walk_by_keys({"Right", "Right", "Return", "Down", "Return"}, 2);
+  const std::string& by_keys = walk.script;
+  const long join_ticks = 2 + 2 * static_cast<long>(walk.keys.size());
   auto typed = std::async(std::launch::async, runner_frames, by_keys + "1 text:127.0.0.1:7510\n2\n",
                           std::vector<long>{join_ticks + 2});
   const std::string erase = by_keys + "1 text:127.0.0.1:7510\n1 backspace\n";
@@ -1071,12 +1082,7 @@ TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
   game.pointer().move_to(w, kRestX, kRestY);
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::MainMenu));
   ASSERT_EQ(focus_on(game.x(), w), w);
-  for (std::size_t k = 0; k < pressed.size(); ++k) {
-    game.keyboard().tap(pressed[k], std::chrono::milliseconds(150));
-    const Sighting seen = game.wait_to_show(after_key[k].get(), 0, kScreenWait);
-    ASSERT_TRUE(seen.shown) << pressed[k] << " (key " << k + 1 << ") never showed its screen; fewest differing pixels "
-                            << seen.fewest_differing << "; " << seen.note;
-  }
+  ASSERT_NO_FATAL_FAILURE(tap_along(game, walk));
   game.keyboard().type("127.0.0.1:7510", std::chrono::milliseconds(40));
   const Sighting shown = game.wait_to_show(typed.get(), 0, kScreenWait);
   ASSERT_TRUE(shown.shown) << "the address never showed in the field; fewest differing pixels "
@@ -1101,20 +1107,10 @@ TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
 // Down and Return start Rak against Glaid; Escape pauses the fight, Up (round to the last entry) and
 // Return quit it to the main menu, where the keys' arrow stands on "Begin the fight".
 TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
-  const std::vector<std::string> to_the_fight = {"Return", "Down", "Down", "Return", "Down", "Return"};
-  // Each key is pressed only once the screen it is meant for is seen: a busy game drains a key that
-  // came early with the one before, on the screen before. What each of the first five leaves: the
-  // selection with its previews turning over 14 ticks.
-  std::string by_keys = "1 " + at(kRestX, kRestY) + "\n";
-  std::vector<std::future<std::vector<Frame>>> after_key;
-  for (std::size_t k = 0; k + 1 < to_the_fight.size(); ++k) {
-    by_keys += "1 " + to_the_fight[k] + "\n";
-    const long ticks_so_far = 2 + 2 * static_cast<long>(k);
-    std::vector<long> ticks;
-    for (long t = ticks_so_far + 1; t <= ticks_so_far + 15; ++t) ticks.push_back(t);
-    after_key.push_back(std::async(std::launch::async, runner_frames, by_keys + "15\n", ticks));
-    by_keys += "1\n";
-  }
+  // Each key is pressed only once the screen it is meant for is seen. What each of the first five
+  // leaves: the selection with its previews turning over 14 ticks; the last starts the fight.
+  KeyWalk walk = walk_by_keys({"Return", "Down", "Down", "Return", "Down"}, 15);
+  const std::string& by_keys = walk.script;
   const std::string start_by_keys = by_keys + "1 Return\n";
   const std::string pause_by_keys = start_by_keys + "5\n1 Escape\n2\n";
   const std::string up_by_keys = pause_by_keys + "1 Up\n3\n";
@@ -1131,14 +1127,8 @@ TEST(Window, TheKeyboardAloneReachesAFightPausesItAndQuits) {
   ASSERT_EQ(focus_on(game.x(), w), w);
 
   const auto press = [&](const std::string& key) { keys.tap(key, std::chrono::milliseconds(150)); };
-  for (std::size_t k = 0; k + 1 < to_the_fight.size(); ++k) {
-    press(to_the_fight[k]);
-    const Sighting seen = game.wait_to_show(after_key[k].get(), 0, kScreenWait);
-    ASSERT_TRUE(seen.shown) << to_the_fight[k] << " (key " << k + 1
-                            << ") never showed its screen; fewest differing pixels " << seen.fewest_differing << "; "
-                            << seen.note;
-  }
-  press(to_the_fight.back());
+  ASSERT_NO_FATAL_FAILURE(tap_along(game, walk));
+  press("Return");
   ASSERT_NO_FATAL_FAILURE(expect_shown(game, expected, Screen::Fight));
 
   // The idle fighters may be at another step of their breathing when a key lands than in the runner's

@@ -3,11 +3,7 @@
 // come back to the Join page with one line and never hold the window; Cancel while hosting frees the port.
 #include "online_game/online_from_menu.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -20,6 +16,7 @@
 #include "online_game/local_addresses.h"
 #include "support/game_fixture.h"
 #include "support/recording_frontend.h"
+#include "support/udp_ports.h"
 
 namespace brakmor::online {
 namespace {
@@ -34,31 +31,6 @@ constexpr int kJoinX = 200, kJoinY = 450;
 constexpr int kCancelX = 200, kCancelY = 600;
 // The Join page's line saying why a try failed.
 constexpr TextStyle kProblemStyle{24, 255, 190, 90};
-
-// A UDP port on 127.0.0.1 that nobody holds right now.
-std::uint16_t free_udp_port() {
-  const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  const bool bound = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                     ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-  if (s >= 0) ::close(s);
-  return bound ? ntohs(address.sin_port) : 0;
-}
-
-// Whether this process can take the UDP port on 127.0.0.1 itself: nobody else holds it.
-bool port_free(std::uint16_t port) {
-  const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool bound = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  if (s >= 0) ::close(s);
-  return bound;
-}
 
 // One game in its (recording) window with the Online screen's sessions, driven input by input.
 struct Side {
@@ -238,7 +210,7 @@ struct FailedJoin {
 // A join that cannot be made says why in one line on the Join page, keeps the address, and the window
 // goes on: no pass of the loop takes long, however long the join waited.
 TEST_F(OnlineFromMenuTest, AJoinThatFailsSaysWhyOnTheJoinPageAndNeverHoldsTheWindow) {
-  const std::string nobody = "127.0.0.1:" + std::to_string(free_udp_port());
+  const std::string nobody = "127.0.0.1:" + std::to_string(test::free_udp_port());
   const FailedJoin cases[] = {
       {"empty", "", "", "type the host's address first"},
       {"bad address", "-host", "-host", "bad address -host: give HOST or HOST:PORT"},
@@ -281,13 +253,13 @@ TEST_F(OnlineFromMenuTest, AJoinThatFailsSaysWhyOnTheJoinPageAndNeverHoldsTheWin
 TEST_F(OnlineFromMenuTest, CancelWhileHostingFreesThePortForTheNextHost) {
   for (const bool by_escape : {true, false}) {
     SCOPED_TRACE(by_escape ? "Escape" : "Cancel");
-    const std::uint16_t port = free_udp_port();
+    const std::uint16_t port = test::free_udp_port();
     ASSERT_NE(port, 0);
     Side host(*galleries_, port);
     ASSERT_NO_FATAL_FAILURE(host_from_menu(host));
     ASSERT_TRUE(host.menu->busy());
     EXPECT_EQ(host.menu->session()->match().port(), port) << "the settings' port";
-    EXPECT_FALSE(port_free(port)) << "hosting holds the port";
+    EXPECT_FALSE(test::udp_port_free(port)) << "hosting holds the port";
     if (by_escape)
       host.press(Key::Escape);
     else
@@ -295,7 +267,7 @@ TEST_F(OnlineFromMenuTest, CancelWhileHostingFreesThePortForTheNextHost) {
     EXPECT_FALSE(host.menu->busy());
     ASSERT_EQ(host.game->state().current, kOnline);
     EXPECT_EQ(host.online()->page, OnlinePage::Choice);
-    EXPECT_TRUE(port_free(port)) << "Cancel left the port taken";
+    EXPECT_TRUE(test::udp_port_free(port)) << "Cancel left the port taken";
     EXPECT_LT(host.longest_pass, 1s);
 
     host.click(kHostX, kHostY);
