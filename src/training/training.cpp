@@ -5,6 +5,7 @@
 #include "fight/match.h"
 #include "fighter/fighter.h"
 #include "fighter/fighter_kind.h"
+#include "fighter/frame_selector.h"
 
 namespace brakmor {
 
@@ -61,6 +62,14 @@ void refill(TrainingState& t, const std::array<Fighter*, 2>& fighters, const std
   }
 }
 
+// A fighter put back starts its frame cycles as a newly built one does, so that after a reset the dummy
+// shows the frames it showed when the training began (and a recording made from the start plays back
+// frame for frame). Putting back between a match's rounds leaves its counters at nought instead.
+void fresh_frames(Fighter& f) {
+  static_cast<FrameCounters&>(*f.animator) = static_cast<const FrameCounters&>(FrameSelector(f, f.kind.cycles));
+  f.frame = f.animator->choising();
+}
+
 }  // namespace
 
 void set_dummy_mode(TrainingState& t, DummyMode mode) {
@@ -83,6 +92,8 @@ void toggle_recording(TrainingState& t, const FightParts& p) {
 
 void reset_training(TrainingState& t, const FightParts& p) {
   put_fighters_back(p);
+  fresh_frames(p.me);
+  fresh_frames(p.him);
   t.playback_tick = 0;
   t.since_hit = {kRefillTicks, kRefillTicks};
 }

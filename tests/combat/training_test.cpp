@@ -266,6 +266,19 @@ TEST_F(TrainingTest, ResetPutsBothFightersBackWithFullHealth) {
   }
   EXPECT_EQ(camera.bg_x, CameraState{}.bg_x);
   EXPECT_EQ(training.dummy, DummyMode::Walk);
+  // Both show, tick after tick, the frames of fighters just built at those places.
+  auto fresh_me = arena.player(Rak, 0);
+  auto fresh_him = arena.build(Rak, Arena::kWidth - 400, false, Control::SecondPlayer, fresh_me.get());
+  for (int tick = 0; tick < 30; ++tick) {
+    ASSERT_EQ(me->frame, fresh_me->frame) << "tick " << tick;
+    ASSERT_EQ(him->frame, fresh_him->frame) << "tick " << tick;
+    set_dummy_mode(training, DummyMode::Stand);
+    step(0);
+    fresh_me->take_input(0);
+    fresh_him->take_input(0);
+    fresh_me->moving(arena.events);
+    fresh_him->moving(arena.events);
+  }
 }
 
 }  // namespace
