@@ -35,6 +35,7 @@ constexpr MenuItem kItems[] = {
     {"Settings", kLeftColumn, 1, 400, kSettings, 1},
     {"Replays", kRightColumn, 2, 780, kReplays, 3},
     {"Online", kRightColumn, 1, 780, kOnline, 4},
+    {"Training", kRightColumn, 0, 780, kTraining, 5},
 };
 constexpr int kEntryCount = static_cast<int>(std::size(kItems));
 
