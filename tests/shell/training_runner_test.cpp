@@ -128,6 +128,29 @@ TEST_F(TrainingRun, FromTheMainMenuByKeysAndOutThroughThePause) {
   EXPECT_EQ(t.back()["current"], 0);
 }
 
+// A training run is a replay like any other, and it can be rolled back: its --record plays back with
+// --replay to the same trace, and --synctest re-runs every tick to the same checksum, through the modes,
+// a recording, its playback and a reset.
+TEST_F(TrainingRun, ARecordedTrainingReplaysAndRollsBackToTheSameTrace) {
+  const std::string script =
+      "5\n1 dummy:computer\n60 H X\n1 record\n20 F T\n10 X\n1 record\n60\n1 reset\n1 dummy:jumpattack\n"
+      "40 H\n1 +dummy\n30 X\n";
+  const Trace straight = run("--fight Rak,Glaid --training --record training.replay", script);
+  ASSERT_EQ(straight.size(), 231u);
+  const std::string replay = slurp(dir / "training.replay");
+  EXPECT_NE(replay.find("#! --seed 1 --size 1200x800 --fight Rak,Glaid --training\n"), std::string::npos) << replay;
+  EXPECT_NE(replay.find(" dummy:computer\n"), std::string::npos) << replay;
+  EXPECT_EQ(straight.back()["training"]["dummy"], "computer");  // jumpattack stepped on once
+  const Trace replayed = run("--replay training.replay", "");
+  const Trace rolled = run("--fight Rak,Glaid --training --synctest 7", script);
+  ASSERT_EQ(replayed.size(), straight.size());
+  ASSERT_EQ(rolled.size(), straight.size());
+  for (std::size_t i = 0; i < straight.size(); ++i) {
+    ASSERT_EQ(replayed[i], straight[i]) << "tick " << i + 1;
+    ASSERT_EQ(rolled[i], straight[i]) << "tick " << i + 1;
+  }
+}
+
 // A bad mode word stops the script before any tick, naming the modes; --training has no place online.
 TEST_F(TrainingRun, BadTrainingWordsAreRefused) {
   const Result word = run_sim(dir, "--fight Rak,Rak --training", "3\n1 dummy:sit\n");
