@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "igra/command_line.h"
 #include "platform/picture.h"
+#include "roster/roster.h"
 #include "support/run_sim.h"
 
 namespace brakmor::test {
@@ -197,6 +199,50 @@ TEST_F(TrainingRun, TheModeAndTheRecordingBarShowOverTheFight) {
   // 10 of 200 ticks gone: 380 of 400 px; 60 gone: 280 px; each 20 px high.
   EXPECT_NEAR(red_in_bar(early), 380 * 20, 400);
   EXPECT_NEAR(red_in_bar(late), 280 * 20, 400);
+}
+
+// The game's --training: alone it opens training's selection, with a pairing its fight; it goes with the
+// match's options and --record, and with no other run. A bad pairing is named with the kinds there are.
+TEST(GameCommandLine, TrainingTakesAnOptionalPairing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::pair<int, int>> fight;
+    const char* refused;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {{"--training"}, std::nullopt, nullptr},
+      {{"--training", "Rak,Glaid"}, std::pair{kRosterRak, kRosterGlaid}, nullptr},
+      {{"--training", "Glaid,Rumble", "--rounds", "3"}, std::pair{kRosterGlaid, kRosterRumble}, nullptr},
+      {{"--record", "x.replay", "--training", "Rumble,Rumble"}, std::pair{kRosterRumble, kRosterRumble}, nullptr},
+      {{"--training", "Rak"}, std::nullopt, "--training takes KIND1,KIND2 of Rumble, Rak, Glaid, not Rak"},
+      {{"--training", "Rak,Zed"}, std::nullopt, "--training takes KIND1,KIND2 of Rumble, Rak, Glaid, not Rak,Zed"},
+      {{"--training", "--training"}, std::nullopt, "--training, once"},
+      {{"--training", "--join", "example.org"},
+       std::nullopt,
+       "--training goes with no other run: neither --help, --version, --replay, --host nor --join"},
+      {{"--replay", "x.replay", "--training"},
+       std::nullopt,
+       "--training goes with no other run: neither --help, --version, --replay, --host nor --join"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    if (c.refused) {
+      try {
+        parse_command_line(c.args);
+        ADD_FAILURE() << "taken";
+      } catch (const GameUsageError& e) {
+        EXPECT_EQ(std::string(e.what()), c.refused);
+      }
+      continue;
+    }
+    const GameOptions o = parse_command_line(c.args);
+    EXPECT_TRUE(o.training);
+    EXPECT_EQ(o.training_fight, c.fight);
+    EXPECT_EQ(o.command, GameCommand::Play);
+  }
+  EXPECT_FALSE(parse_command_line({}).training);
 }
 
 }  // namespace
