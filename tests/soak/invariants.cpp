@@ -51,6 +51,9 @@ std::string Invariants::check(const Game& game) {
   if (!game.mycharacter()) return {};
   training_ = game.state().current == kTraining;
   if (training_) {
+    // What the next tick out of training is held against: where training left the arena and the dummy.
+    previous_bg_x_ = game.camera()->bg_x;
+    previous_opponent_x_ = game.hischaracter()->x;
     std::string broken = check_fighter(*game.mycharacter());
     return broken.empty() ? check_fighter(*game.hischaracter()) : broken;
   }
