@@ -41,7 +41,10 @@ T match_word(const std::vector<std::string>& args, std::size_t& i, std::optional
 // KIND1,KIND2 by the roster's names.
 std::pair<int, int> training_pairing(const std::string& text) {
   std::string names;
-  for (const RosterEntry& e : kRoster) names += (names.empty() ? "" : ", ") + std::string(e.name);
+  for (const RosterEntry& e : kRoster) {
+    if (!names.empty()) names += ", ";
+    names += e.name;
+  }
   const auto comma = text.find(',');
   const int first = comma == std::string::npos ? -1 : roster_index(std::string_view(text).substr(0, comma));
   const int second = comma == std::string::npos ? -1 : roster_index(std::string_view(text).substr(comma + 1));

@@ -99,7 +99,10 @@ void read_dummy_mode(const std::string& word, Directive& d, int line) {
   const std::string mode = word.substr(6);
   if (!dummy_mode_named(mode)) {
     std::string known;
-    for (DummyMode m : kDummyModes) known += (known.empty() ? "" : " ") + std::string(dummy_mode_name(m));
+    for (DummyMode m : kDummyModes) {
+      if (!known.empty()) known += ' ';
+      known += dummy_mode_name(m);
+    }
     throw ScriptError(line, "unknown dummy mode in '" + quoted_for_terminal(word) + "' (" + known + ")");
   }
   d.dummy_mode = mode;
