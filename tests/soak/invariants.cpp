@@ -49,7 +49,9 @@ std::string Invariants::check(const Game& game) {
   previous_paused_ = game.state().pause.paused;
   previous_between_rounds_ = game.state().current == kFightScreen && game.state().match.between_rounds();
   if (!game.mycharacter()) return {};
-  training_ = game.state().current == kTraining;
+  // The fighters training built stay its own until a fight builds new ones, on the screens after it too.
+  if (game.state().current == kTraining) training_ = true;
+  if (new_fight) training_ = false;
   if (training_) {
     // What the next tick out of training is held against: where training left the arena and the dummy.
     previous_bg_x_ = game.camera()->bg_x;
