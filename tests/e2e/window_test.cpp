@@ -1044,11 +1044,11 @@ TEST(Window, TabLeadsTheKeysToTheMatchOptionsAndBack) {
 }
 
 // The Online screen's Join field takes what the real keyboard types, through SDL's text input: Right
-// twice reaches Online, Return opens it, Down and Return open Join; the address typed shows in the
+// twice reaches Training and Down Online, Return opens it, Down and Return open Join; the address typed shows in the
 // field as the runner draws its text: word, Backspace takes its last character back, and Ctrl+V pastes
 // what another program holds on the clipboard.
 TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
-  const std::vector<std::string> pressed = {"Right", "Right", "Return", "Down", "Return"};
+  const std::vector<std::string> pressed = {"Right", "Right", "Down", "Return", "Down", "Return"};
   std::string by_keys = "1 " + at(kRestX, kRestY) + "\n";
   std::vector<std::future<std::vector<Frame>>> after_key;
   for (std::size_t k = 0; k < pressed.size(); ++k) {

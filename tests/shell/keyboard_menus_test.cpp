@@ -185,7 +185,8 @@ TEST_F(KeyboardRun, LeftAndRightCrossBetweenTheMenusColumns) {
   EXPECT_EQ(training.back()["current"], 9);
 }
 
-// The pointer on the Replays entry (x 520..780) shows the arrow left of it, at x 470; just outside, none.
+// The pointer on the Replays entry (x 520..780) shows the arrow after its text, from x 730, pointing back
+// (left of it, it would cover the end of "Begin the fight" on the top row); just outside, none.
 TEST_F(KeyboardRun, ThePointerOnTheReplaysEntryShowsTheArrowBesideIt) {
   run("", "1 @600,600\n", "--shot 1:on.png");
   run("", "1 @519,600\n", "--shot 1:beside.png");
@@ -196,7 +197,7 @@ TEST_F(KeyboardRun, ThePointerOnTheReplaysEntryShowsTheArrowBesideIt) {
   int arrow = 0, elsewhere = 0, outside = 0;
   for (int y = 0; y < on.height(); ++y)
     for (int x = 0; x < on.width(); ++x) {
-      if (on.pixel(x, y) != off.pixel(x, y)) ++(x >= 470 && x < 520 && y >= 560 && y < 600 ? arrow : elsewhere);
+      if (on.pixel(x, y) != off.pixel(x, y)) ++(x >= 730 && x < 780 && y >= 560 && y < 600 ? arrow : elsewhere);
       outside += beside.pixel(x, y) != off.pixel(x, y);
     }
   EXPECT_GT(arrow, 200);
