@@ -5,6 +5,8 @@ set(BRAKMOR_LAYERS
   "common: common"
   # The fighters, their kinds, the fight and the arena, and the picture files they are drawn from.
   "rules: data roster fighter Rak_code Glaid_code Rumble_code fight camera"
+  # Training: the fight with a dummy, refilling health and nobody winning, as plain values.
+  "training: training"
   # Each kind's moves measured by running the rules.
   "frame_data: frame_data"
   "pads: pads"

@@ -11,7 +11,7 @@ add_subdirectory(src/camera)
 
 # Every rules header compiles on its own with nothing but src/ to include from: one that reached for SDL,
 # a picture or a font would stop the build here.
-set(BRAKMOR_RULES_HEADER_DIRS fighter fight camera Rumble_code Rak_code Glaid_code)
+set(BRAKMOR_RULES_HEADER_DIRS fighter fight camera Rumble_code Rak_code Glaid_code training)
 set(BRAKMOR_RULES_COMMON_HEADERS fight_input.h input.h output.h random.h tick.h)
 set(rules_header_checks)
 foreach(dir IN LISTS BRAKMOR_RULES_HEADER_DIRS)

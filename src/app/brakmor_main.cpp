@@ -185,7 +185,17 @@ int main(int argc, char** argv) {
       online::OnlineFromMenu(game, from_menu).run();
       return 0;
     }
-    session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height}, {}, false, match});
+    // --training starts in training: on its selection, or in its fight of the pairing given.
+    if (options.training) {
+      if (options.training_fight) {
+        game.choose_fighters(options.training_fight->first, options.training_fight->second);
+        game.start_training();
+      } else {
+        game.open_training();
+      }
+    }
+    session.emplace(replay::ReplaySetup{seed, std::pair{game.state().width, game.state().height},
+                                        options.training_fight, false, match, options.training});
     // What the player picks on the selection is kept for the next start.
     MatchOptions kept_match = match;
     game.services().frontend.set_caption_and_icon("Brakmor", game.pictures().icon);

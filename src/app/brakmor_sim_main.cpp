@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
       options.fight = replay.setup.fight;
       options.second = replay.setup.second;
       options.match = replay.setup.match;
+      options.training = replay.setup.training;
       script = std::move(replay.script);
     } catch (const brakmor::replay::ReplayError& e) {
       std::cerr << e.what() << '\n';

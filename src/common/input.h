@@ -10,9 +10,29 @@ namespace brakmor {
 // The keys the game reads; nothing else on the keyboard matters to it.
 // Keys that came later stand after the first nine, in the order they came: Down, Return and Escape
 // drive the menus and the pause, M mutes the sound; Connection (F3) shows an online session's link;
-// Options (Tab) takes the selection's keys to the match's options and back.
-enum class Key : std::size_t { F, H, T, X, K, Space, Left, Right, Up, Down, Return, Escape, M, Connection, Options };
-inline constexpr std::size_t kKeyCount = 15;
+// Options (Tab) takes the selection's keys to the match's options and back; in training, Dummy (1) steps the
+// dummy's mode, Record (2) starts and stops a recording of it, Reset (3) puts both fighters back.
+enum class Key : std::size_t {
+  F,
+  H,
+  T,
+  X,
+  K,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  Return,
+  Escape,
+  M,
+  Connection,
+  Options,
+  Dummy,
+  Record,
+  Reset
+};
+inline constexpr std::size_t kKeyCount = 18;
 // Pad seats: the first pad drives player one, the second the second player.
 inline constexpr std::size_t kSeatCount = 2;
 
@@ -39,6 +59,9 @@ struct Input {
   // came with it: what a text field takes. Only the Online screen's address field reads them.
   std::string typed;
   int erased = 0;
+  // A training dummy's mode asked for by its word ("walk", "playback"), in this tick: what the runner's
+  // `dummy:MODE` gives. Empty: none. Only the training screen reads it.
+  std::string dummy_mode;
 
   // A key tapped faster than a tick still counts as down for that tick, as the mouse button does:
   // otherwise a quick tap of the jump key would never make a jump.
@@ -54,7 +77,7 @@ void for_each_field(Self& s, Visit&& v) {
   // The key pressed by its scancode matters only to the Controls page while it listens, and what it made
   // of it is in that page's state: it is left out, so runs that never listen keep their checksums.
   [[maybe_unused]] auto& [keys, key_pressed, button_held, button_pressed, pointer_x, pointer_y, close_requested,
-                          focus_lost, seat_emptied, seat_filled, scancode_pressed, typed, erased] = s;
+                          focus_lost, seat_emptied, seat_filled, scancode_pressed, typed, erased, dummy_mode] = s;
   v("keys", keys);
   v("button_held", button_held);
   v("button_pressed", button_pressed);
@@ -68,6 +91,8 @@ void for_each_field(Self& s, Visit&& v) {
   // Typing came later: a tick without it hashes as it always did.
   if (!typed.empty()) v("typed", typed);
   if (erased != 0) v("erased", erased);
+  // So did training's modes by word.
+  if (!dummy_mode.empty()) v("dummy_mode", dummy_mode);
 }
 
 }  // namespace brakmor

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/terminal_text.h"
+#include "roster/roster.h"
 
 namespace brakmor {
 
@@ -35,6 +36,21 @@ T match_word(const std::vector<std::string>& args, std::size_t& i, std::optional
   const std::string& value = args[++i];
   if (const std::optional<T> v = named(value)) return *v;
   throw GameUsageError("bad value for " + arg + ": " + words);
+}
+
+// KIND1,KIND2 by the roster's names.
+std::pair<int, int> training_pairing(const std::string& text) {
+  std::string names;
+  for (const RosterEntry& e : kRoster) {
+    if (!names.empty()) names += ", ";
+    names += e.name;
+  }
+  const auto comma = text.find(',');
+  const int first = comma == std::string::npos ? -1 : roster_index(std::string_view(text).substr(0, comma));
+  const int second = comma == std::string::npos ? -1 : roster_index(std::string_view(text).substr(comma + 1));
+  if (first < 0 || second < 0)
+    throw GameUsageError("--training takes KIND1,KIND2 of " + names + ", not " + quoted_for_terminal(text));
+  return {first, second};
 }
 
 }  // namespace
@@ -73,6 +89,13 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
       routed = true;
       continue;
     }
+    if (arg == "--training") {
+      // Training goes with --record and the match's options; it is a run of its own beside the others.
+      if (options.training) throw GameUsageError("--training, once");
+      options.training = true;
+      if (has_value) options.training_fight = training_pairing(args[++i]);
+      continue;
+    }
     if (arg == "--record" || arg == "--replay") {
       if (!has_value || args[i + 1].empty()) throw GameUsageError(arg + " needs a file name");
       (arg == "--record" ? options.record : options.replay) = args[++i];
@@ -98,6 +121,8 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
   if (match_given && options.command == GameCommand::Join)
     throw GameUsageError("the host chooses the rounds, clock and computer: none with --join");
   if (routed && options.command != GameCommand::Host) throw GameUsageError("--router goes with --host");
+  if (options.training && (options.command != GameCommand::Play || !options.replay.empty()))
+    throw GameUsageError("--training goes with no other run: neither --help, --version, --replay, --host nor --join");
   return options;
 }
 
@@ -121,6 +146,9 @@ std::string game_help() {
          "  --router off|URL   with --host: by default hosting asks the router (UPnP, then NAT-PMP) to\n"
          "                     forward the port, and takes it back when hosting ends; off asks nothing,\n"
          "                     an http:// address asks that router without searching for one\n"
+         "  --training [KIND1,KIND2]\n"
+         "                     start in training, against a dummy that nobody beats: on its selection, or\n"
+         "                     with player one's fighter and the dummy's (Rumble, Rak or Glaid) at once\n"
          "\n"
          "Player one: F and H walk, T jumps, X attacks. Second player: the arrows walk and jump, K attacks.\n"
          "Online, each player fights with player one's keys on their own machine.\n"

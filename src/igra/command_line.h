@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/online_address.h"
@@ -26,6 +27,10 @@ struct GameOptions {
   // (http://...); `--router off` asks nothing.
   bool ask_router = true;
   std::string router_url;
+  // --training: the game starts in training, on its selection, or with a pairing (roster indices of player
+  // one's fighter and the dummy's) in its fight at once.
+  bool training = false;
+  std::optional<std::pair<int, int>> training_fight;
 };
 
 class GameUsageError : public std::runtime_error {
@@ -35,7 +40,7 @@ class GameUsageError : public std::runtime_error {
 
 inline constexpr const char* kGameUsage =
     "usage: brakmor [--help] [--version] [--record FILE | --replay FILE] [--host [PORT] | --join HOST[:PORT]]\n"
-    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard]";
+    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--training [KIND1,KIND2]]";
 
 // No arguments: play. Throws GameUsageError naming an option or argument it does not know, or a value
 // it cannot use.

@@ -27,9 +27,10 @@ class FightScreen {
 
   // One tick; the main menu once a decided fight is left, or Quit is chosen in the pause.
   std::optional<int> fight(const Picture& bg);
+  // The arena and both fighters as the last tick left them; training draws its fight the same way.
+  void draw_fight_scene(const Picture& bg);
 
  private:
-  void draw_fight_scene(const Picture& bg);
   void draw_winner(const Fighter& winner);
   // What the fight shows over the fighters: the winner once it is decided, and in a match the clock,
   // the won rounds and, between rounds, the round's result or the next round's number.

@@ -48,6 +48,8 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       fight_screen_(*this, kit_, galleries, second_colours_, fight_objects_, pause_screen_, lines_),
       replays_screen_(*this, kit_, services_.replays),
       online_screen_(*this, kit_),
+      training_screen_(*this, kit_, galleries, fight_objects_, selection_screen_, fight_screen_, pause_screen_,
+                       [this] { start_training(); }),
       mute_mark_(mute_mark_picture()) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
@@ -62,7 +64,7 @@ void Game::run(const std::function<bool()>& after_tick) {
 void Game::prepare_tick() {
   mouse_block();
   // A pad works the leave box as a menu, so it drives no fighter while the box is open.
-  const bool fighting = current == kFightScreen && !pause.paused && !leave_box_.is_open();
+  const bool fighting = (current == kFightScreen || training_fight()) && !pause.paused && !leave_box_.is_open();
   services_.frontend.set_pad_mode(fighting ? PadMode::Fight : PadMode::Menu);
 }
 
@@ -169,6 +171,9 @@ bool Game::run_screen() {
     case kOnline:
       next = online_screen_.online(pictures_.bg_for_choising);
       break;
+    case kTraining:
+      next = training_screen_.training(pictures_.bg_for_choising, pictures_.bg_for_fight);
+      break;
     default:
       return false;
   }
@@ -178,6 +183,7 @@ bool Game::run_screen() {
 
 void Game::change_screen(int next) {
   if (next == kFightScreen && current != kFightScreen) return start_fight();
+  if (next == kTraining && current != kTraining) return open_training();
   // The Replays screen's part is there only while it is shown.
   if (current == kReplays && next != kReplays) replays.reset();
   go_to(next);
@@ -189,6 +195,8 @@ void Game::go_to(int screen) {
   // The Online screen's part is there only while it is shown, and starts afresh each time.
   if (screen != kOnline) online.reset();
   if (screen == kOnline && current != kOnline) online.emplace();
+  // Training's part is there only while training is shown.
+  if (screen != kTraining) training.reset();
   current = screen;
 }
 
@@ -206,6 +214,8 @@ std::string Game::highlighted_entry() const {
       return replays_screen_.highlighted_entry();
     case kOnline:
       return online_screen_.highlighted_entry();
+    case kTraining:
+      return training_screen_.highlighted_entry();
   }
   return "";
 }
@@ -216,6 +226,8 @@ void Game::choose_music() {
   if (current == kReplays && replays && replays->watching) {
     // A watched replay plays its own music.
     sound_cues.music = replays_screen_.watched_music();
+  } else if (training_fight()) {
+    sound_cues.music = "fight";  // nobody wins a training fight: its music plays on
   } else if (current != kFightScreen || !me) {
     sound_cues.music = "menu";
   } else if ((me->health > 0 && him->health > 0) || (match.in_use() && !match.over)) {
@@ -279,22 +291,47 @@ void Game::choose_fighters(int first, int second) {
 void Game::start_fight() {
   fight_screen.fight_ticks = 0;
   pause.resume();
+  make_pairing(selection.is_II() ? Control::Computer : Control::SecondPlayer);
+  match = start_match(match.options);
+  current = kFightScreen;
+  ready_pairing();
+}
+
+void Game::make_pairing(Control opponent) {
   const TickInputs held = seats();
   FightObjects& f = fight_objects_;
   f.mycharacter = make_fighter(selection.chousen_character_first, services_.random, 0, true, width, Control::PlayerOne,
                                nullptr, held[0]);
-  f.hischaracter =
-      make_fighter(selection.chousen_character_second, services_.random, width - 400, false, width,
-                   selection.is_II() ? Control::Computer : Control::SecondPlayer, f.mycharacter.get(), held[1]);
+  f.hischaracter = make_fighter(selection.chousen_character_second, services_.random, width - 400, false, width,
+                                opponent, f.mycharacter.get(), held[1]);
   f.health_bars = {fresh_health_bar(galleries.of(f.mycharacter->kind)),
                    fresh_health_bar(galleries.of(f.hischaracter->kind))};
   f.hischaracter->strength = match.options.computer;
-  match = start_match(match.options);
-  current = kFightScreen;
+}
+
+void Game::ready_pairing() {
+  FightObjects& f = fight_objects_;
   build_fight(std::make_shared<const Picture>(load_picture(services_.sprites_dir + "/" + fight_file().name)));
   // Read now, as hit.png is, so that a bad file is reported as the fight begins.
   if (&f.mycharacter->kind == &f.hischaracter->kind) second_colours_.of(f.hischaracter->kind.gallery);
   sound_cues.new_fight();
+}
+
+void Game::open_training() {
+  go_to(kTraining);
+  training.emplace();
+}
+
+void Game::start_training() {
+  if (current != kTraining || !training) open_training();
+  fight_screen.fight_ticks = 0;
+  pause.resume();
+  // The dummy takes the seat's keys unless the computer drives it: its mode decides, tick by tick.
+  make_pairing(Control::SecondPlayer);
+  training->fighting = true;
+  training->rules = TrainingState{};
+  set_dummy_mode(training->rules, selection.is_sec_player() ? DummyMode::Second : DummyMode::Stand);
+  ready_pairing();
 }
 
 void Game::build_fight(std::shared_ptr<const Picture> hit_image) {

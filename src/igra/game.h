@@ -27,6 +27,7 @@
 #include "igra/session_lines.h"
 #include "igra/settings_screen.h"
 #include "igra/snapshot.h"
+#include "igra/training_screen.h"
 #include "platform/text_renderer.h"
 
 namespace brakmor {
@@ -86,6 +87,12 @@ class Game : private GameState {
   void go_to(int screen);
   // Builds the pairing, the Fight and the Camera from the selection, as START does.
   void start_fight();
+  // Training from its start: the selection of player one's fighter and the dummy's, as its main-menu entry
+  // opens it.
+  void open_training();
+  // The training fight of the selection's pairing, as START on training's selection begins it: the dummy
+  // stands, or with "Second player" chosen takes the second player's keys.
+  void start_training();
   // The volumes and mute the player kept; M toggles the mute from then on.
   void set_audio(const AudioSettings& kept) { audio = kept; }
   // Whether the muted-speaker mark shows in the corner while the sound is muted: a replay watched inside
@@ -166,6 +173,11 @@ class Game : private GameState {
   void choose_music();
   // The pairing's objects around two fighters already built.
   void build_fight(std::shared_ptr<const Picture> hit_image);
+  // Player one's fighter and the opponent, under `opponent`'s control, as the selection paired them.
+  void make_pairing(Control opponent);
+  // The arena's objects, the hit's flash and the second colours for the pairing just made.
+  void ready_pairing();
+  bool training_fight() const { return current == kTraining && training && training->fighting; }
 
   const Galleries& galleries;
   GameServices services_;
@@ -190,6 +202,7 @@ class Game : private GameState {
   FightScreen fight_screen_;
   ReplaysScreen replays_screen_;
   OnlineScreen online_screen_;
+  TrainingScreen training_screen_;
   SessionLines session_lines_;
   LeaveMatchBox leave_box_;
   ConnectionOverlay connection_overlay_;

@@ -18,6 +18,7 @@ inline constexpr int kCharacterSelection = 2;
 inline constexpr int kSettings = 4;
 inline constexpr int kReplays = 7;
 inline constexpr int kOnline = 8;
+inline constexpr int kTraining = 9;
 
 // Everything the game's own rules read and write from tick to tick, as plain values: a copy of it is a
 // snapshot of the game outside the fight. Each screen's own part sits beside what they share.
@@ -54,6 +55,8 @@ struct GameState {
   std::optional<SettingsPagesState> settings_pages;
   // The Online screen's part, there only while it is shown, as the Replays screen's.
   std::optional<OnlineMenuState> online;
+  // Training's part, there only from its main-menu entry (or a start straight into it) until it is left.
+  std::optional<TrainingScreenState> training;
 
   // This tick's input beside the previous tick's, as the menus read it.
   MenuInput menu_input() const { return {input, onetime, keys_before, pointer_x_before, pointer_y_before}; }
@@ -66,8 +69,8 @@ template <typename Self, typename Visit>
 requires StateOf<Self, GameState>
 void for_each_field(Self& s, Visit&& v) {
   auto& [current, width, height, selection, settings, running, onetime, input, sound_cues, audio, mute_key_held, pause,
-         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays, settings_pages,
-         online] = s;
+         fight_screen, match, cursor, keys_before, pointer_x_before, pointer_y_before, replays, settings_pages, online,
+         training] = s;
   v("current", current);
   v("width", width);
   v("height", height);
@@ -90,6 +93,7 @@ void for_each_field(Self& s, Visit&& v) {
   v("replays", replays);
   v("settings_pages", settings_pages);
   v("online", online);
+  v("training", training);
 }
 
 }  // namespace brakmor

@@ -35,6 +35,7 @@ constexpr MenuItem kItems[] = {
     {"Settings", kLeftColumn, 1, 400, kSettings, 1},
     {"Replays", kRightColumn, 2, 780, kReplays, 3},
     {"Online", kRightColumn, 1, 780, kOnline, 4},
+    {"Training", kRightColumn, 0, 780, kTraining, 5},
 };
 constexpr int kEntryCount = static_cast<int>(std::size(kItems));
 
@@ -159,15 +160,21 @@ std::optional<int> MainMenuScreen::update(const MenuInput& in) {
 }
 
 void MainMenuScreen::draw_arrow(const MenuInput& in) const {
-  const Picture& arrow = kit_.pictures.choise_arrow;
-  // The arrow stands 50 px left of its entry's text.
+  // The arrow stands 50 px left of a left-hand entry's text. A right-hand entry's stands after its text,
+  // pointing back: to its left the arrow would cover the end of "Begin the fight".
+  const auto draw_at = [&](const MenuItem& item) {
+    if (item.column == kLeftColumn)
+      kit_.screen.draw(kit_.pictures.choise_arrow, item.x() - 50, item.y() + 10);
+    else
+      kit_.screen.draw(kit_.pictures.choise_arrow_mirror, item.x() + kit_.words(item.words).width() + 10,
+                       item.y() + 10);
+  };
   if (game_.cursor.keys_place_arrow) {
-    const MenuItem& item = item_of_entry(game_.cursor.highlight);
-    kit_.screen.draw(arrow, item.x() - 50, item.y() + 10);
+    draw_at(item_of_entry(game_.cursor.highlight));
     return;
   }
   for (const auto& item : kItems)
-    if (item.under(in)) kit_.screen.draw(arrow, item.x() - 50, item.y() + 10);
+    if (item.under(in)) draw_at(item);
 }
 
 }  // namespace brakmor

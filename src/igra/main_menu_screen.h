@@ -8,8 +8,8 @@
 
 namespace brakmor {
 
-// The main menu: Begin the fight, Settings and Exit on the left, Online and Replays on the right, by mouse
-// or keys.
+// The main menu: Begin the fight, Settings and Exit on the left, Training, Online and Replays on the right,
+// by mouse or keys.
 class MainMenuScreen {
  public:
   MainMenuScreen(GameState& game, const ScreenKit& kit) : game_(game), kit_(kit) {}

@@ -5,6 +5,7 @@
 #include "common/input.h"
 #include "common/state_fields.h"
 #include "roster/roster.h"
+#include "training/training.h"
 
 namespace brakmor {
 
@@ -93,6 +94,13 @@ struct OnlineMenuState {
   int keypad_key = 0;
 };
 
+// Training, from its main-menu entry until it is left: first the selection of player one's fighter and
+// the dummy's, then the training fight under its own rules.
+struct TrainingScreenState {
+  bool fighting = false;  // the selection is done and the training fight runs
+  TrainingState rules;
+};
+
 template <typename Self, typename Visit>
 requires StateOf<Self, SelectionState>
 void for_each_field(Self& s, Visit&& v) {
@@ -173,6 +181,15 @@ void for_each_field(Self& s, Visit&& v) {
   v("online.connecting", connecting);
   v("online.asked", asked);
   v("online.keypad_key", keypad_key);
+}
+
+// Named under "training.", as its rules' fields are.
+template <typename Self, typename Visit>
+requires StateOf<Self, TrainingScreenState>
+void for_each_field(Self& s, Visit&& v) {
+  auto& [fighting, rules] = s;
+  v("training.fighting", fighting);
+  v("", rules);
 }
 
 }  // namespace brakmor

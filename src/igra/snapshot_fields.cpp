@@ -25,6 +25,7 @@ std::uint64_t word(ComputerStrength v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(RoundOutcome v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(OnlinePage v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(OnlineAsk v) { return static_cast<std::uint64_t>(v); }
+std::uint64_t word(DummyMode v) { return static_cast<std::uint64_t>(v); }
 std::uint64_t word(const std::optional<int>& v) { return v ? word(*v) : ~std::uint64_t{0}; }
 // A name by its characters, which stay the same from build to build where an address would not.
 std::uint64_t word(std::string_view name) {
@@ -70,6 +71,16 @@ void emit(const std::string& name, const std::optional<SettingsPagesState>& part
 template <typename Emit>
 void emit(const std::string& name, const std::optional<OnlineMenuState>& part, Emit& out) {
   if (part) out(name, word(true));
+}
+template <typename Emit>
+void emit(const std::string& name, const std::optional<TrainingScreenState>& part, Emit& out) {
+  if (part) out(name, word(true));
+}
+// A recording: its length, then each tick's input.
+template <typename Emit>
+void emit(const std::string& name, const std::vector<FightInput>& inputs, Emit& out) {
+  out(name, word(static_cast<int>(inputs.size())));
+  for (FightInput in : inputs) out(name + "[]", static_cast<std::uint64_t>(in));
 }
 template <typename Emit>
 void emit(const std::string& name, std::uint64_t v, Emit& out) {

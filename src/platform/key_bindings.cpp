@@ -14,6 +14,10 @@ KeyBindings::KeyBindings() {
   scancodes_[static_cast<std::size_t>(Key::Escape)] = SDL_SCANCODE_ESCAPE;
   scancodes_[static_cast<std::size_t>(Key::Connection)] = SDL_SCANCODE_F3;
   scancodes_[static_cast<std::size_t>(Key::Options)] = SDL_SCANCODE_TAB;
+  // Training's own keys, read on the training screen only.
+  scancodes_[static_cast<std::size_t>(Key::Dummy)] = SDL_SCANCODE_1;
+  scancodes_[static_cast<std::size_t>(Key::Record)] = SDL_SCANCODE_2;
+  scancodes_[static_cast<std::size_t>(Key::Reset)] = SDL_SCANCODE_3;
   for (const BindableKey& b : kBindableKeys) bind(b.key, b.standard);
 }
 

@@ -25,7 +25,7 @@ bool same(const Input& a, const Input& b) {
          a.button_pressed == b.button_pressed && a.pointer_x == b.pointer_x && a.pointer_y == b.pointer_y &&
          a.close_requested == b.close_requested && a.focus_lost == b.focus_lost && a.seat_emptied == b.seat_emptied &&
          a.seat_filled == b.seat_filled && a.scancode_pressed == b.scancode_pressed && a.typed == b.typed &&
-         a.erased == b.erased;
+         a.erased == b.erased && a.dummy_mode == b.dummy_mode;
 }
 
 // What was typed, as a script's text: word carries it: spaces and # cannot stand in a script's word, and
@@ -41,7 +41,8 @@ std::string typed_word(const std::string& typed) {
 bool once_only(const Input& in) {
   const auto any = [](const auto& flags) { return std::ranges::find(flags, true) != flags.end(); };
   return in.button_pressed || in.close_requested || in.focus_lost || any(in.key_pressed) || any(in.seat_emptied) ||
-         any(in.seat_filled) || in.scancode_pressed != 0 || !in.typed.empty() || in.erased != 0;
+         any(in.seat_filled) || in.scancode_pressed != 0 || !in.typed.empty() || in.erased != 0 ||
+         !in.dummy_mode.empty();
 }
 
 }  // namespace
@@ -118,6 +119,7 @@ std::string replay_text(const ReplaySetup& setup, const std::vector<Input>& inpu
     }
     if (const std::string word = typed_word(in.typed); !word.empty()) out << " text:" << word;
     for (int n = 0; n < in.erased; ++n) out << " backspace";
+    if (!in.dummy_mode.empty()) out << " dummy:" << typed_word(in.dummy_mode);
     out << '\n';
     i += run;
   }

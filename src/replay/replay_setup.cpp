@@ -71,7 +71,7 @@ namespace {
 
 bool is_setup_word(const std::string& word) {
   return word == "--seed" || word == "--size" || word == "--fight" || word == "--second" || word == "--rounds" ||
-         word == "--clock" || word == "--computer";
+         word == "--clock" || word == "--computer" || word == "--training";
 }
 
 }  // namespace
@@ -99,6 +99,8 @@ ReplaySetup parse_setup(const std::vector<std::string>& words) {
       setup.fight = pairing_named(value());
     } else if (word == "--second") {
       setup.second = true;
+    } else if (word == "--training") {
+      setup.training = true;
     } else if (word == "--rounds") {
       setup.match.rounds = rounds_word(value());
     } else if (word == "--clock") {
@@ -128,6 +130,7 @@ std::string setup_line(const ReplaySetup& setup) {
   if (setup.match.rounds != plain.rounds) out << " --rounds " << setup.match.rounds;
   if (setup.match.clock_seconds != plain.clock_seconds) out << " --clock " << setup.match.clock_seconds;
   if (setup.match.computer != plain.computer) out << " --computer " << strength_name(setup.match.computer);
+  if (setup.training) out << " --training";
   return out.str();
 }
 

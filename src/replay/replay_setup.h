@@ -19,6 +19,7 @@ struct ReplaySetup {
   std::optional<std::pair<int, int>> fight;  // roster indices of player one and the opponent
   bool second = false;
   MatchOptions match;
+  bool training = false;  // training's selection, or with `fight` its fight started directly
 };
 
 // A set-up word that does not make sense; what() is the reason, as the runner's command line words it.
@@ -36,11 +37,12 @@ int rounds_word(const std::string& text);                 // 1, 3 or 5
 int clock_word(const std::string& text);                  // 0 or off, 60 or 99 (seconds)
 ComputerStrength computer_word(const std::string& text);  // easy, normal or hard
 
-// The options line of a replay: only --seed, --size, --fight, --second, --rounds, --clock and --computer.
+// The options line of a replay: only --seed, --size, --fight, --second, --rounds, --clock, --computer and
+// --training.
 ReplaySetup parse_setup(const std::vector<std::string>& words);
 
 // The options line that gives back `setup`: --seed and --size always, --fight and --second when set, and
-// each match option that is not its default.
+// each match option that is not its default; --training last, for a training session.
 std::string setup_line(const ReplaySetup& setup);
 
 }  // namespace brakmor::replay

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/terminal_text.h"
+#include "training/dummy_mode.h"
 
 namespace brakmor::sim {
 
@@ -93,6 +94,20 @@ void read_pointer(std::string_view word, Directive& d, int line) {
   d.pointer_y = y;
 }
 
+// dummy:MODE, one of the training dummy's modes by its word.
+void read_dummy_mode(const std::string& word, Directive& d, int line) {
+  const std::string mode = word.substr(6);
+  if (!dummy_mode_named(mode)) {
+    std::string known;
+    for (DummyMode m : kDummyModes) {
+      if (!known.empty()) known += ' ';
+      known += dummy_mode_name(m);
+    }
+    throw ScriptError(line, "unknown dummy mode in '" + quoted_for_terminal(word) + "' (" + known + ")");
+  }
+  d.dummy_mode = mode;
+}
+
 Directive read_line(const std::string& text, int line) {
   std::istringstream words(text);
   std::string word;
@@ -132,6 +147,8 @@ Directive read_line(const std::string& text, int line) {
       d.typed += word.substr(5);
     else if (word == "backspace")
       ++d.erased;
+    else if (word.rfind("dummy:", 0) == 0)
+      read_dummy_mode(word, d, line);
     else if (!read_seat_word(word, d) && !read_pad_word(word, d, line))
       throw ScriptError(line, "unknown word '" + quoted_for_terminal(word) + "'");
   }
@@ -186,6 +203,7 @@ Input input_for(const Directive& d, long nth, ScriptCarry& carry) {
     input.seat_filled = d.seat_filled;
     input.typed = d.typed;
     input.erased = d.erased;
+    input.dummy_mode = d.dummy_mode;
   }
   return input;
 }

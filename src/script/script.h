@@ -17,10 +17,11 @@ inline constexpr std::size_t kScriptPadButtons = 10;
 
 // The script's word for each game key, in the order of `Key`.
 inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
-    "F", "H", "T", "X", "K", "Space", "Left", "Right", "Up", "Down", "Return", "Escape", "M", "connection", "Tab"};
+    "F",    "H",      "T",      "X", "K",          "Space", "Left",  "Right",  "Up",
+    "Down", "Return", "Escape", "M", "connection", "Tab",   "dummy", "record", "reset"};
 
 // One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [+key:NAME ...] [@X,Y] [down] [tap] [close]
-// [unfocus] [seatN-emptied] [seatN-filled] [plugN] [unplugN] [pN:BUTTON ...] [text:WORD] [backspace].
+// [unfocus] [seatN-emptied] [seatN-filled] [plugN] [unplugN] [pN:BUTTON ...] [text:WORD] [backspace] [dummy:MODE].
 struct Directive {
   long count = 1;
   std::array<bool, kKeyCount> keys{};
@@ -49,6 +50,8 @@ struct Directive {
   // Typed in the first tick: the text of text:WORD, and Backspace pressed once for each `backspace`.
   std::string typed;
   int erased = 0;
+  // dummy:MODE: the training dummy's mode asked for in the first tick; empty: none.
+  std::string dummy_mode;
 };
 
 // Whether a script uses pads at all; a run without them never starts SDL's pad service.

@@ -87,6 +87,7 @@ void check_online(const Options& o, bool hosting_or_joining, bool seed_given) {
   if (!hosting_or_joining) throw UsageError("the network options need --host PORT or --join ADDR:PORT");
   if (!o.replay.empty() || o.synctest > 0 || o.second || !o.settings_file.empty())
     throw UsageError("an online fight takes no --replay, --synctest, --second or --settings");
+  if (o.training) throw UsageError("training is played alone: no --training with --host or --join");
   if (!o.online->hosting && (o.fight || o.size || seed_given || o.match != MatchOptions{}))
     throw UsageError(
         "the host chooses the fight: no --fight, --size, --seed, --rounds, --clock or --computer with --join");
@@ -138,6 +139,8 @@ Options parse_options(const std::vector<std::string>& args) {
       o.fight = setup_word([&] { return replay::pairing_named(value()); });
     } else if (arg == "--second") {
       o.second = true;
+    } else if (arg == "--training") {
+      o.training = true;
     } else if (arg == "--rounds") {
       o.match.rounds = setup_word([&] { return replay::rounds_word(value()); });
     } else if (arg == "--clock") {
@@ -194,11 +197,14 @@ Options parse_options(const std::vector<std::string>& args) {
     throw UsageError(
         "a replay sets the game up itself: no --size, --fight, --second, --rounds, --clock or --computer with "
         "--replay");
+  if (!o.replay.empty() && o.training)
+    throw UsageError("a replay sets the game up itself: no --training with --replay");
+  if (o.frame_data && o.training) throw UsageError("--frame-data takes nothing else but --markdown");
   return o;
 }
 
 replay::ReplaySetup setup_of(const Options& options) {
-  return {options.seed, options.size, options.fight, options.second, options.match};
+  return {options.seed, options.size, options.fight, options.second, options.match, options.training};
 }
 
 }  // namespace brakmor::sim

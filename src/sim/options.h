@@ -34,6 +34,7 @@ struct Options {
   std::optional<std::pair<int, int>> fight;  // roster indices of player one and the opponent
   bool second = false;
   MatchOptions match;
+  bool training = false;  // training instead of a fight: its selection, or with --fight its fight at once
   std::string trace_file;
   std::string audio_file;
   std::optional<AudioSettings> volumes;  // master, music and effects from --volume
@@ -65,7 +66,7 @@ bool is_game_size(int width, int height);
 inline constexpr int kMaxSynctest = 20;
 
 inline constexpr const char* kUsage =
-    "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--trace FILE] "
+    "usage: brakmor-sim [--seed N] [--size WxH] [--fight KIND1,KIND2] [--second] [--training] [--trace FILE] "
     "[--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--audio FILE.wav] "
     "[--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE [--keep-settings]] [--synctest K] "
     "[--record FILE] [--replays DIR] [--replay FILE | SCRIPT]\n"

@@ -100,6 +100,12 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
                    {"problem", quoted_for_terminal(o->problem)},
                    {"connecting", o->connecting}};
   }
+  // Only while the training fight runs: the dummy's mode, whether the player records it, and how far a
+  // rewind has gone (none yet).
+  if (const auto& t = s.training; t && t->fighting) {
+    j["training"] = {
+        {"dummy", std::string(dummy_mode_name(t->rules.dummy))}, {"recording", t->rules.recording}, {"rewind", 0}};
+  }
   // A match's account, once options other than the plain fight's are in use.
   if (const MatchState& match = s.match; match.in_use()) {
     j["round"] = match.round;

@@ -39,6 +39,10 @@ Snapshot fight_under_way() {
   s.game.input.erased = 1;
   // A match in use, so that its fields count too.
   s.game.match = start_match({3, 60, ComputerStrength::Hard});
+  // Training's part, there only while training is shown, with a recording, and a dummy's mode by word.
+  s.game.training = TrainingScreenState{};
+  s.game.training->rules.recorded = {kMoveLeft, kJump | kAttack};
+  s.game.input.dummy_mode = "walk";
   return s;
 }
 
@@ -88,6 +92,9 @@ struct Change {
   static void change(std::optional<ReplaysState>& r) { r.reset(); }
   static void change(std::optional<SettingsPagesState>& p) { p.reset(); }
   static void change(std::optional<OnlineMenuState>& o) { o.reset(); }
+  static void change(std::optional<TrainingScreenState>& t) { t.reset(); }
+  static void change(DummyMode& m) { m = m == DummyMode::Walk ? DummyMode::Playback : DummyMode::Walk; }
+  static void change(std::vector<FightInput>& inputs) { inputs.push_back(kMoveRight); }
   static void change(std::string& text) { text += "7"; }
   static void change(OnlinePage& p) { p = p == OnlinePage::Join ? OnlinePage::Choice : OnlinePage::Join; }
   static void change(OnlineAsk& a) { a = a == OnlineAsk::Host ? OnlineAsk::Nothing : OnlineAsk::Host; }
@@ -129,6 +136,12 @@ TEST(ChecksumFields, NamesAreUniqueAndCoverEveryPart) {
                                "online",
                                "online.address",
                                "input.typed",
+                               "input.dummy_mode",
+                               "training",
+                               "training.fighting",
+                               "training.dummy",
+                               "training.recorded",
+                               "training.since_hit[1]",
                                "input.erased",
                                "input.seat_filled",
                                "sound_cues.hover_seen",
@@ -193,6 +206,22 @@ TEST(ChecksumFields, TheSettingsPagesCountOnlyWhileOneIsShown) {
   controls.game.settings_pages = SettingsPagesState{};
   EXPECT_NE(checksum(controls), checksum(first_page));
   EXPECT_EQ(first_difference(first_page, controls), "settings_pages: none vs 1");
+}
+
+// Training counts only while it is shown, and a dummy's mode by word only in a tick that asks for one:
+// every run without them hashes as before.
+TEST(ChecksumFields, TrainingCountsOnlyWhileItIsShown) {
+  Snapshot elsewhere = fight_under_way();
+  elsewhere.game.training.reset();
+  elsewhere.game.input.dummy_mode.clear();
+  std::vector<std::string> names;
+  for_each_rule_field(elsewhere, [&](const std::string& name, auto&) { names.push_back(name); });
+  EXPECT_TRUE(std::ranges::none_of(
+      names, [](const std::string& n) { return n.starts_with("training.") || n == "input.dummy_mode"; }));
+  Snapshot training = elsewhere;
+  training.game.training = TrainingScreenState{};
+  EXPECT_NE(checksum(training), checksum(elsewhere));
+  EXPECT_EQ(first_difference(elsewhere, training), "training: none vs 1");
 }
 
 TEST(ChecksumFields, AnUnchangedCopyAgrees) {

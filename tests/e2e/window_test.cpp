@@ -1063,11 +1063,11 @@ TEST(Window, TabLeadsTheKeysToTheMatchOptionsAndBack) {
 }
 
 // The Online screen's Join field takes what the real keyboard types, through SDL's text input: Right
-// twice reaches Online, Return opens it, Down and Return open Join; the address typed shows in the
+// twice reaches Training and Down Online, Return opens it, Down and Return open Join; the address typed shows in the
 // field as the runner draws its text: word, Backspace takes its last character back, and Ctrl+V pastes
 // what another program holds on the clipboard.
 TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
-  KeyWalk walk = walk_by_keys({"Right", "Right", "Return", "Down", "Return"}, 2);
+  KeyWalk walk = walk_by_keys({"Right", "Right", "Down", "Return", "Down", "Return"}, 2);
   const std::string& by_keys = walk.script;
   const long join_ticks = 2 + 2 * static_cast<long>(walk.keys.size());
   auto typed = std::async(std::launch::async, runner_frames, by_keys + "1 text:127.0.0.1:7510\n2\n",

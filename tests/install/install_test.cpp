@@ -181,7 +181,7 @@ TEST_P(InstalledCommandLine, AnswersWithoutOpeningAWindow) {
 
 const std::string kUsage =
     "usage: brakmor [--help] [--version] [--record FILE | --replay FILE] [--host [PORT] | --join HOST[:PORT]]\n"
-    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard]\n";
+    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--training [KIND1,KIND2]]\n";
 const CommandLineCase kCommandLines[] = {
     {"Version", {"--version"}, 0, std::string("brakmor ") + kVersion + "\n", ""},
     {"Help", {"--help"}, 0, kUsage + "Brakmor, a small", ""},

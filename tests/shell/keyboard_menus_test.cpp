@@ -156,17 +156,19 @@ TEST_F(KeyboardRun, LeftAndRightCrossBetweenTheMenusColumns) {
     const char* script;  // after the first Right, which only shows the arrow on "Begin the fight"
     const char* highlight;
   };
-  // The right-hand column holds Online (second row) and Replays (third row).
+  // The right-hand column holds Training (first row), Online (second row) and Replays (third row).
   const Case cases[] = {
-      {"1 Right\n", "Online"},                        // from the first row to the nearest, the second
-      {"1 Down\n1\n1 Right\n", "Online"},             // from Settings, on the same row
-      {"1 Up\n1\n1 Left\n", "Replays"},               // from Exit, the other way round
-      {"1 Right\n1\n1 Left\n", "Settings"},           // back, to the same row
-      {"1 Up\n1\n1 Right\n1\n1 Left\n", "Exit"},      // and from Replays to its row
-      {"1 Right\n1\n1 Up\n", "Replays"},              // Up within the column, round its top
-      {"1 Right\n1\n1 Down\n", "Replays"},            // Down within it
-      {"1 Right\n1\n1 Down\n1\n1 Down\n", "Online"},  // and round its bottom
-      {"1 Right\n1\n1 Left\n1\n1 Down\n", "Exit"},
+      {"1 Right\n", "Training"},                        // from the first row to the same row
+      {"1 Down\n1\n1 Right\n", "Online"},               // from Settings, on the same row
+      {"1 Up\n1\n1 Left\n", "Replays"},                 // from Exit, the other way round
+      {"1 Right\n1\n1 Left\n", "Begin the fight"},      // back, to the same row
+      {"1 Down\n1\n1 Right\n1\n1 Left\n", "Settings"},  // and from Online to its row
+      {"1 Up\n1\n1 Right\n1\n1 Left\n", "Exit"},        // and from Replays to its row
+      {"1 Right\n1\n1 Up\n", "Replays"},                // Up within the column, round its top
+      {"1 Right\n1\n1 Down\n", "Online"},               // Down within it
+      {"1 Right\n1\n1 Down\n1\n1 Down\n", "Replays"},
+      {"1 Right\n1\n1 Down\n1\n1 Down\n1\n1 Down\n", "Training"},  // and round its bottom
+      {"1 Right\n1\n1 Left\n1\n1 Down\n", "Settings"},
   };
   for (const Case& c : cases) {
     const Trace t = run("", std::string("1 Right\n1\n") + c.script);
@@ -177,11 +179,14 @@ TEST_F(KeyboardRun, LeftAndRightCrossBetweenTheMenusColumns) {
   }
   const Trace chosen = run("", "1 Right\n1\n1 Up\n1\n1 Right\n1\n1 Return\n1\n");
   EXPECT_EQ(chosen.back()["current"], 7);
-  const Trace online = run("", "1 Right\n1\n1 Right\n1\n1 Return\n1\n");
+  const Trace online = run("", "1 Right\n1\n1 Right\n1\n1 Down\n1\n1 Return\n1\n");
   EXPECT_EQ(online.back()["current"], 8);
+  const Trace training = run("", "1 Right\n1\n1 Right\n1\n1 Return\n1\n");
+  EXPECT_EQ(training.back()["current"], 9);
 }
 
-// The pointer on the Replays entry (x 520..780) shows the arrow left of it, at x 470; just outside, none.
+// The pointer on the Replays entry (x 520..780) shows the arrow after its text, from x 730, pointing back
+// (left of it, it would cover the end of "Begin the fight" on the top row); just outside, none.
 TEST_F(KeyboardRun, ThePointerOnTheReplaysEntryShowsTheArrowBesideIt) {
   run("", "1 @600,600\n", "--shot 1:on.png");
   run("", "1 @519,600\n", "--shot 1:beside.png");
@@ -192,7 +197,7 @@ TEST_F(KeyboardRun, ThePointerOnTheReplaysEntryShowsTheArrowBesideIt) {
   int arrow = 0, elsewhere = 0, outside = 0;
   for (int y = 0; y < on.height(); ++y)
     for (int x = 0; x < on.width(); ++x) {
-      if (on.pixel(x, y) != off.pixel(x, y)) ++(x >= 470 && x < 520 && y >= 560 && y < 600 ? arrow : elsewhere);
+      if (on.pixel(x, y) != off.pixel(x, y)) ++(x >= 730 && x < 780 && y >= 560 && y < 600 ? arrow : elsewhere);
       outside += beside.pixel(x, y) != off.pixel(x, y);
     }
   EXPECT_GT(arrow, 200);

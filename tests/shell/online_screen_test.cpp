@@ -13,9 +13,9 @@ namespace {
 
 using Trace = std::vector<nlohmann::json>;
 
-// The main menu's Online entry by the keys (Right shows the arrow, Right again crosses to Online), then
-// the Online screen's Join.
-constexpr const char* kToOnline = "1 Right\n1\n1 Right\n1\n1 Return\n1\n";
+// The main menu's Online entry by the keys (Right shows the arrow, Right again crosses to Training, Down
+// steps to Online below it), then the Online screen's Join.
+constexpr const char* kToOnline = "1 Right\n1\n1 Right\n1 Down\n1 Return\n1\n";
 const std::string kToJoin = std::string(kToOnline) + "1 Down\n1\n1 Return\n1\n";
 constexpr const char* kOddCharacters = "an address is letters, digits, '.', '-', '_' and ':'";
 

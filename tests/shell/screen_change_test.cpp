@@ -98,6 +98,7 @@ constexpr Box kBack{100, 200, 500, 600};
 constexpr Box kReplaysItem{520, 780, 550, 650}, kReplaysBack{40, 240, 20, 90};
 constexpr Box kSelectionBack{10, 130, 0, 65};
 constexpr Box kOnlineItem{520, 780, 400, 500}, kOnlineBack{100, 400, 550, 650};
+constexpr Box kTrainingItem{520, 780, 250, 350};
 Box start_button(int width, int height) { return {width / 2 - 100, width / 2 + 100, height - 100, height - 50}; }
 
 // Where the random pointer goes: on the controls of every screen at every size, and on nothing.
@@ -149,8 +150,8 @@ std::vector<std::string> entries_of(int screen) {
 
 // Whether the pointer is on one of the main menu's items: its index among them; -1 for none.
 int main_menu_item_at(int x, int y) {
-  const Box items[] = {kBegin, kSettingsItem, kExit, kReplaysItem, kOnlineItem};
-  for (int i = 0; i < 5; ++i)
+  const Box items[] = {kBegin, kSettingsItem, kExit, kReplaysItem, kOnlineItem, kTrainingItem};
+  for (int i = 0; i < 6; ++i)
     if (items[i].has(x, y)) return i;
   return -1;
 }
@@ -197,6 +198,10 @@ bool has_cause(const TickInputs& in, std::size_t i, int from, int to, int width,
       return choose || (in.clicked(i) && kOnlineItem.has(x, y));
     case kOnline * 10 + kMainMenu:  // its first page's Back, by the keys, Escape or a click
       return choose || in.pressed(i, Key::Escape) || (in.clicked(i) && kOnlineBack.has(x, y));
+    case kMainMenu * 10 + kTraining:
+      return choose || (in.clicked(i) && kTrainingItem.has(x, y));
+    case kTraining * 10 + kMainMenu:  // its selection's Back (Escape or a click), or the pause's Quit
+      return in.pressed(i, Key::Escape) || (in.clicked(i) && kSelectionBack.has(x, y)) || choose || in.clicked(i);
     case kSettings * 10 + kMainMenu:
       return choose || in.pressed(i, Key::Escape) || (now.left_button() && kBack.has(x, y));
     case kCharacterSelection * 10 + kMainMenu:
@@ -251,10 +256,11 @@ TEST_F(ScreenChange, EveryChangeOfScreenHasItsCauseInThatTicksInputOnTheScreenSh
         if (now == kMainMenu) {
           // The main menu's first key only shows its arrow on the first entry, or, with the arrow already
           // shown (the keys came from another screen), moves it within the left column of three; Left
-          // or Right cross to Online or Replays. With the pointer on an entry the keys start from there.
+          // or Right cross to Training, Online or Replays. With the pointer on an entry the keys start from there.
           constexpr int kLeftColumn = 3;
           allowed = {entries[0], entries[((step % kLeftColumn) + kLeftColumn) % kLeftColumn]};
           if (in.pressed(i, Key::Left) || in.pressed(i, Key::Right)) {
+            allowed.push_back("Training");
             allowed.push_back("Online");
             allowed.push_back("Replays");
           }

@@ -58,6 +58,7 @@ void InputDriver::plan(const Game& game) {
       return plan_settings();
     case kReplays:
     case kOnline:
+    case kTraining:
       return plan_side_screen(game);
     default:
       return plan_fight(game);

@@ -49,6 +49,16 @@ std::string Invariants::check(const Game& game) {
   previous_paused_ = game.state().pause.paused;
   previous_between_rounds_ = game.state().current == kFightScreen && game.state().match.between_rounds();
   if (!game.mycharacter()) return {};
+  // The fighters training built stay its own until a fight builds new ones, on the screens after it too.
+  if (game.state().current == kTraining) training_ = true;
+  if (new_fight) training_ = false;
+  if (training_) {
+    // What the next tick out of training is held against: where training left the arena and the dummy.
+    previous_bg_x_ = game.camera()->bg_x;
+    previous_opponent_x_ = game.hischaracter()->x;
+    std::string broken = check_fighter(*game.mycharacter());
+    return broken.empty() ? check_fighter(*game.hischaracter()) : broken;
+  }
 
   std::string broken = check_fighter(*game.mycharacter());
   if (broken.empty()) broken = check_fighter(*game.hischaracter());
@@ -69,7 +79,7 @@ std::string Invariants::check_fighter(const Fighter& f) const {
   if (f.frame < 0 || f.frame >= layout->frame_count()) return f.name + "'s frame outside its gallery";
   if (f.y > f.kind.dno || f.dno != f.kind.dno) return f.name + "'s y below its ground";
   if (f.health < 0 || f.health > 100) return f.name + "'s health outside 0..100";
-  if (f.is_II() && !break_tick_) {
+  if (f.is_II() && !break_tick_ && !training_) {
     // The computer chooses on every fight tick, the first one included; before it, press is untouched.
     const bool chose = fight_ticks_ > 0;
     const int calls = decision_calls(f.strength);

@@ -26,6 +26,10 @@ class Invariants {
   // stood, or were put back at their places.
   bool previous_between_rounds_ = false;
   bool break_tick_ = false;
+  // The fighters are training's (from its start until a fight builds new ones): its reset puts them and the
+  // arena back at once, and its dummy takes the computer's rules and leaves them as the player cycles it,
+  // so only each fighter's own bounds hold for them.
+  bool training_ = false;
   long fight_ticks_ = 0;  // ticks started on the fight screen since the last START
   int previous_bg_x_ = 0;
   int previous_opponent_x_ = 0;

@@ -1,0 +1,249 @@
+// Training through the runner: its start, the script's words for it, the trace's account of it, the
+// journey to it from the main menu by keys, and what it shows over the fight.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "igra/command_line.h"
+#include "platform/picture.h"
+#include "roster/roster.h"
+#include "support/run_sim.h"
+
+namespace brakmor::test {
+namespace {
+
+using Trace = std::vector<nlohmann::json>;
+constexpr int kTrainingScreen = 9;
+
+class TrainingRun : public SimDir {
+ protected:
+  Trace run(const std::string& args, const std::string& script) {
+    const Result r = run_sim(dir, args + " --trace trace.jsonl", script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    out = r.out;
+    return trace();
+  }
+  std::string out;
+};
+
+// The trace's "training" object is there on every tick of a training fight, and on no tick of a plain fight.
+TEST_F(TrainingRun, TheTraceCarriesTrainingOnTrainingTicksOnly) {
+  const Trace plain = run("--fight Rak,Glaid", "20 H\n");
+  ASSERT_EQ(plain.size(), 20u);
+  for (const auto& tick : plain) EXPECT_FALSE(tick.contains("training")) << tick["tick"];
+
+  const Trace t = run("--fight Rak,Glaid --training", "5\n1 dummy:walk\n10\n1 dummy:jumpattack\n5\n");
+  ASSERT_EQ(t.size(), 22u);
+  for (const auto& tick : t) {
+    ASSERT_TRUE(tick.contains("training")) << tick["tick"];
+    EXPECT_EQ(tick["current"], kTrainingScreen);
+    EXPECT_EQ(tick["training"]["recording"], false);
+    EXPECT_EQ(tick["training"]["rewind"], 0);
+    EXPECT_EQ(tick["music"], "fight");
+  }
+  EXPECT_EQ(t[4]["training"]["dummy"], "stand");
+  EXPECT_EQ(t[5]["training"]["dummy"], "walk");
+  EXPECT_EQ(t[16]["training"]["dummy"], "jumpattack");
+  // Standing, the dummy stays where it started; walking, it comes towards player one on its left.
+  EXPECT_EQ(t[4]["p2"]["x"], t[0]["p2"]["x"]);
+  EXPECT_LT(t[15]["p2"]["x"].get<int>(), t[4]["p2"]["x"].get<int>());
+  EXPECT_EQ(t[0]["p1"]["name"], "Rak");
+  EXPECT_EQ(t[0]["p2"]["name"], "Glaid");
+  EXPECT_EQ(t[0]["p2"]["is_II"], false);
+}
+
+// What the player does while recording, the dummy does again in playback: from the same start, its
+// place, height and frame go tick by tick as they went while it was recorded.
+TEST_F(TrainingRun, PlaybackMovesTheDummyAsTheRecordingDid) {
+  const std::string driven = "6 F\n3 F T\n5 T\n4\n6 X\n5 H\n3 F X\n";  // 32 ticks
+  const Trace t = run("--fight Rumble,Rak --training", "1 record\n" + driven + "1 record\n1 reset\n40\n");
+  ASSERT_EQ(t.size(), 1u + 32 + 1 + 1 + 40);
+  // The tick of the first `record` already takes the player's keys (none) for the dummy.
+  for (int k = 0; k <= 32; ++k) EXPECT_EQ(t[k]["training"]["recording"], true) << "tick " << k + 1;
+  EXPECT_EQ(t[33]["training"]["recording"], false);
+  EXPECT_EQ(t[33]["training"]["dummy"], "playback");
+  // While recording, player one stands where it started: the keys drove the dummy.
+  for (int k = 0; k <= 32; ++k) EXPECT_EQ(t[k]["p1"]["x"], 0) << "tick " << k + 1;
+  // The tick that stops the recording already plays its first tick; the reset tick puts both back and
+  // plays it again from the start places, as the recording's first tick began from them.
+  EXPECT_EQ(t[34]["p1"]["x"], 0);
+  const auto& start = t[0]["p2"];
+  bool moved = false;
+  for (std::size_t k = 0; k <= 32; ++k) {
+    const auto& recorded = t[k]["p2"];
+    const auto& played = t[34 + k]["p2"];
+    SCOPED_TRACE("tick " + std::to_string(k + 1) + " of the recording");
+    ASSERT_EQ(played["x"], recorded["x"]);
+    ASSERT_EQ(played["y"], recorded["y"]);
+    ASSERT_EQ(played["frame"], recorded["frame"]);
+    ASSERT_EQ(played["right"], recorded["right"]);
+    moved = moved || played["x"] != start["x"] || played["y"] != start["y"];
+  }
+  EXPECT_TRUE(moved) << "the dummy never moved: the check above proves nothing";
+}
+
+// Reset puts both fighters at their start places with full health, the dummy showing the frame it showed
+// when the training began.
+TEST_F(TrainingRun, ResetPutsBothBack) {
+  // Rak walks to 150 px of the standing dummy, where his claw lands, and strikes.
+  const Trace t = run("--fight Rak,Rak --training", "26 H\n10 X\n1 reset\n");
+  ASSERT_EQ(t.size(), 37u);
+  const auto& before = t[t.size() - 2];
+  const auto& after = t.back();
+  EXPECT_GT(before["p1"]["x"].get<int>(), 0);
+  EXPECT_LT(before["p2"]["health"].get<int>(), 100) << "the strikes never landed";
+  EXPECT_NE(before["p2"]["frame"], t[0]["p2"]["frame"]);
+  EXPECT_EQ(after["p1"]["x"], 0);
+  EXPECT_EQ(after["p2"]["x"], 1200 - 400);
+  EXPECT_EQ(after["p1"]["health"], 100);
+  EXPECT_EQ(after["p2"]["health"], 100);
+  EXPECT_EQ(after["p2"]["frame"], t[0]["p2"]["frame"]);
+}
+
+// From the main menu by keys: Right twice (the first shows the arrow) reaches Training, Return opens its
+// selection, START its fight; the Dummy key steps the mode, and the pause's Quit leaves for the main menu.
+TEST_F(TrainingRun, FromTheMainMenuByKeysAndOutThroughThePause) {
+  const Trace t = run("",
+                      "2\n"
+                      "1 Right\n1\n1 Right\n1\n"                     // the arrow, then across to Training
+                      "1 Return\n1\n"                                // its selection
+                      "1 Down\n1\n1 Down\n1\n1 Down\n1\n1 Return\n"  // START
+                      "5\n1 dummy\n5\n"                              // the dummy walks
+                      "1 Escape\n3\n1 Up\n3\n1 Return\n3\n");        // Quit to main menu
+  ASSERT_EQ(t.size(), 38u);
+  EXPECT_EQ(t[4]["highlight"], "Training");
+  EXPECT_EQ(t[6]["current"], kTrainingScreen);
+  EXPECT_FALSE(t[6].contains("training")) << "the selection is no training fight yet";
+  EXPECT_EQ(t[13]["highlight"], "START");
+  EXPECT_EQ(t[14]["current"], kTrainingScreen);
+  ASSERT_TRUE(t[14].contains("training"));
+  EXPECT_EQ(t[14]["p1"]["name"], "Rak");
+  EXPECT_EQ(t[14]["p2"]["name"], "Glaid");
+  EXPECT_EQ(t[19]["training"]["dummy"], "stand");
+  EXPECT_EQ(t[20]["training"]["dummy"], "walk");
+  EXPECT_EQ(t[26]["paused"], true);
+  EXPECT_EQ(t[33]["highlight"], "Quit to main menu");
+  EXPECT_EQ(t[34]["current"], 0);
+  EXPECT_FALSE(t[34].contains("training"));
+  EXPECT_EQ(t.back()["current"], 0);
+}
+
+// A training run is a replay like any other, and it can be rolled back: its --record plays back with
+// --replay to the same trace, and --synctest re-runs every tick to the same checksum, through the modes,
+// a recording, its playback and a reset.
+TEST_F(TrainingRun, ARecordedTrainingReplaysAndRollsBackToTheSameTrace) {
+  const std::string script =
+      "5\n1 dummy:computer\n60 H X\n1 record\n20 F T\n10 X\n1 record\n60\n1 reset\n1 dummy:jumpattack\n"
+      "40 H\n1 +dummy\n30 X\n";
+  const Trace straight = run("--fight Rak,Glaid --training --record training.replay", script);
+  ASSERT_EQ(straight.size(), 231u);
+  const std::string replay = slurp(dir / "training.replay");
+  EXPECT_NE(replay.find("#! --seed 1 --size 1200x800 --fight Rak,Glaid --training\n"), std::string::npos) << replay;
+  EXPECT_NE(replay.find(" dummy:computer\n"), std::string::npos) << replay;
+  EXPECT_EQ(straight.back()["training"]["dummy"], "computer");  // jumpattack stepped on once
+  const Trace replayed = run("--replay training.replay", "");
+  const Trace rolled = run("--fight Rak,Glaid --training --synctest 7", script);
+  ASSERT_EQ(replayed.size(), straight.size());
+  ASSERT_EQ(rolled.size(), straight.size());
+  for (std::size_t i = 0; i < straight.size(); ++i) {
+    ASSERT_EQ(replayed[i], straight[i]) << "tick " << i + 1;
+    ASSERT_EQ(rolled[i], straight[i]) << "tick " << i + 1;
+  }
+}
+
+// A bad mode word stops the script before any tick, naming the modes; --training has no place online.
+TEST_F(TrainingRun, BadTrainingWordsAreRefused) {
+  const Result word = run_sim(dir, "--fight Rak,Rak --training", "3\n1 dummy:sit\n");
+  EXPECT_EQ(word.status, 2);
+  EXPECT_EQ(word.err,
+            "script:2: unknown dummy mode in 'dummy:sit' (stand walk jump attack jumpattack computer second "
+            "playback)\n");
+  const Result online = run_sim(dir, "--host 0 --training", "1\n");
+  EXPECT_EQ(online.status, 2);
+  EXPECT_EQ(online.err.substr(0, online.err.find('\n') + 1),
+            "brakmor-sim: training is played alone: no --training with --host or --join\n");
+}
+
+// The dummy's mode is written over the fight, between the health bars, and changes there alone; while
+// recording, a red bar under it shows the time left, shorter as the recording goes on.
+TEST_F(TrainingRun, TheModeAndTheRecordingBarShowOverTheFight) {
+  // "second" with no second player's key held moves the dummy no more than "stand": only the words differ.
+  run("--fight Rak,Glaid --training --shot 10:stand.png", "10\n");
+  run("--fight Rak,Glaid --training --shot 10:second.png", "9\n1 dummy:second\n");
+  run("--fight Rak,Glaid --training --shot 10:early.png --shot 60:late.png", "1 record\n59\n");
+  const Picture stand = load_picture((dir / "stand.png").string());
+  const Picture second = load_picture((dir / "second.png").string());
+  int in_band = 0, outside = 0;
+  for (int y = 0; y < stand.height(); ++y)
+    for (int x = 0; x < stand.width(); ++x)
+      if (stand.pixel(x, y) != second.pixel(x, y)) ++(y >= 45 && y < 90 && x > 400 && x < 800 ? in_band : outside);
+  EXPECT_GT(in_band, 100) << "the mode's words did not change";
+  EXPECT_EQ(outside, 0);
+
+  // The bar: red pixels in its row, fewer as time runs out.
+  const auto red_in_bar = [](const Picture& p) {
+    int red = 0;
+    for (int y = 160; y < 180; ++y)
+      for (int x = 380; x < 820; ++x) {
+        const std::uint32_t c = p.pixel(x, y);
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        red += r > 180 && g < 80 && b < 80;
+      }
+    return red;
+  };
+  const Picture early = load_picture((dir / "early.png").string());
+  const Picture late = load_picture((dir / "late.png").string());
+  EXPECT_EQ(red_in_bar(stand), 0);
+  // 10 of 200 ticks gone: 380 of 400 px; 60 gone: 280 px; each 20 px high.
+  EXPECT_NEAR(red_in_bar(early), 380 * 20, 400);
+  EXPECT_NEAR(red_in_bar(late), 280 * 20, 400);
+}
+
+// The game's --training: alone it opens training's selection, with a pairing its fight; it goes with the
+// match's options and --record, and with no other run. A bad pairing is named with the kinds there are.
+TEST(GameCommandLine, TrainingTakesAnOptionalPairing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::pair<int, int>> fight;
+    const char* refused;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {{"--training"}, std::nullopt, nullptr},
+      {{"--training", "Rak,Glaid"}, std::pair{kRosterRak, kRosterGlaid}, nullptr},
+      {{"--training", "Glaid,Rumble", "--rounds", "3"}, std::pair{kRosterGlaid, kRosterRumble}, nullptr},
+      {{"--record", "x.replay", "--training", "Rumble,Rumble"}, std::pair{kRosterRumble, kRosterRumble}, nullptr},
+      {{"--training", "Rak"}, std::nullopt, "--training takes KIND1,KIND2 of Rumble, Rak, Glaid, not Rak"},
+      {{"--training", "Rak,Zed"}, std::nullopt, "--training takes KIND1,KIND2 of Rumble, Rak, Glaid, not Rak,Zed"},
+      {{"--training", "--training"}, std::nullopt, "--training, once"},
+      {{"--training", "--join", "example.org"},
+       std::nullopt,
+       "--training goes with no other run: neither --help, --version, --replay, --host nor --join"},
+      {{"--replay", "x.replay", "--training"},
+       std::nullopt,
+       "--training goes with no other run: neither --help, --version, --replay, --host nor --join"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    if (c.refused) {
+      try {
+        parse_command_line(c.args);
+        ADD_FAILURE() << "taken";
+      } catch (const GameUsageError& e) {
+        EXPECT_EQ(std::string(e.what()), c.refused);
+      }
+      continue;
+    }
+    const GameOptions o = parse_command_line(c.args);
+    EXPECT_TRUE(o.training);
+    EXPECT_EQ(o.training_fight, c.fight);
+    EXPECT_EQ(o.command, GameCommand::Play);
+  }
+  EXPECT_FALSE(parse_command_line({}).training);
+}
+
+}  // namespace
+}  // namespace brakmor::test
