@@ -114,10 +114,13 @@ class OnlineFromMenuTest : public test::SpritesSuite {
     ASSERT_EQ(host.game->state().current, kOnline);
     host.click(kHostX, kHostY);
   }
-  // From the main menu by the keys: Right to Online, Return, Down to Join, Return, the address, Return.
+  // From the main menu by the keys: Right to Training, Down to Online, Return, Down to Join, Return, the
+  // address, Return.
   static void join_from_menu(Side& guest, const std::string& address, bool connect = true) {
     guest.press(Key::Right);  // shows the arrow on "Begin the fight"
     guest.press(Key::Right);
+    ASSERT_EQ(guest.game->highlighted_entry(), "Training");
+    guest.press(Key::Down);
     ASSERT_EQ(guest.game->highlighted_entry(), "Online");
     guest.press(Key::Return);
     ASSERT_EQ(guest.game->state().current, kOnline);
