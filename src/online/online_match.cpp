@@ -233,8 +233,9 @@ std::optional<int> OnlineMatch::input_delay() const {
 void OnlineMatch::begin(RollbackGame& game, std::int64_t now_ms) {
   if (state_ != State::Ready) return;
   fight_round_trip_ms_ = round_trip_ms();
-  const int delay = agreement_.input_delay == kAutoInputDelay ? auto_input_delay(fight_round_trip_ms_, settings_.tick_ms)
-                                                               : agreement_.input_delay;
+  const int delay = agreement_.input_delay == kAutoInputDelay
+                        ? auto_input_delay(fight_round_trip_ms_, settings_.tick_ms)
+                        : agreement_.input_delay;
   session_ = std::make_unique<RollbackSession>(game, side(), delay, fight_);
   state_ = State::Running;
   next_tick_ms_ = now_ms;

@@ -63,8 +63,8 @@ struct Welcome {
   // Ticks, 0 .. kMaxInputDelay, the same on both sides; or kAutoInputDelay: each side takes its own from the
   // round trip it measured (a side's delay only shifts its own keys, so the two need not agree).
   std::uint8_t input_delay = 0;
-  std::uint8_t rounds = 1;              // the host's match: best of 1, 3 or 5
-  std::uint8_t clock_seconds = 0;       // 0 (no clock), 60 or 99 seconds a round
+  std::uint8_t rounds = 1;         // the host's match: best of 1, 3 or 5
+  std::uint8_t clock_seconds = 0;  // 0 (no clock), 60 or 99 seconds a round
 };
 
 enum class RefuseReason : std::uint8_t { VersionMismatch = 1, SessionFull = 2 };

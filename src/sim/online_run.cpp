@@ -145,8 +145,8 @@ struct OnlineFight {
   replay::ReplayRecorder recorder;
   std::optional<OfflineMix> mix;
   std::optional<std::uint32_t> decided_at;
-  std::uint32_t confirmed = 0;  // ticks written
-  bool ended = false;           // the decided fight's last tick is written
+  std::uint32_t confirmed = 0;         // ticks written
+  bool ended = false;                  // the decided fight's last tick is written
   const OnlineMatch* match = nullptr;  // the session the fight runs in, once it began
   GameLink link;
 };

@@ -187,9 +187,9 @@ TEST(AutoInputDelay, WholeTicksOfOneWayTimeAtMostThree) {
   const struct {
     int round_trip_ms, tick_ms, delay;
   } cases[] = {
-      {0, 50, 0},   {1, 50, 0},    {60, 50, 0},  {99, 50, 0},   {100, 50, 1},  {199, 50, 1},
-      {200, 50, 2}, {299, 50, 2},  {300, 50, 3}, {2000, 50, 3}, {-5, 50, 0},   {19, 10, 0},
-      {20, 10, 1},  {45, 10, 2},   {60, 10, 3},  {30, 1000, 0}, {100, 0, 3},
+      {0, 50, 0},   {1, 50, 0},   {60, 50, 0},  {99, 50, 0},   {100, 50, 1}, {199, 50, 1},
+      {200, 50, 2}, {299, 50, 2}, {300, 50, 3}, {2000, 50, 3}, {-5, 50, 0},  {19, 10, 0},
+      {20, 10, 1},  {45, 10, 2},  {60, 10, 3},  {30, 1000, 0}, {100, 0, 3},
   };
   for (const auto& c : cases)
     EXPECT_EQ(auto_input_delay(c.round_trip_ms, c.tick_ms), c.delay) << c.round_trip_ms << " ms at " << c.tick_ms;
@@ -201,8 +201,14 @@ TEST(AutoInputDelay, NamedAutoOrZeroToThree) {
     const char* word;
     std::optional<int> delay;
   } cases[] = {
-      {"auto", kAutoInputDelay}, {"0", 0}, {"3", 3},          {"4", std::nullopt},
-      {"-1", std::nullopt},      {"", std::nullopt}, {"Auto", std::nullopt}, {"02", std::nullopt},
+      {"auto", kAutoInputDelay},
+      {"0", 0},
+      {"3", 3},
+      {"4", std::nullopt},
+      {"-1", std::nullopt},
+      {"", std::nullopt},
+      {"Auto", std::nullopt},
+      {"02", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(input_delay_named(c.word), c.delay) << c.word;
   EXPECT_EQ(input_delay_name(kAutoInputDelay), "auto");

@@ -541,8 +541,8 @@ TEST_F(OnlinePlayTest, AnAutoDelayIsEachSidesOwnShownOnTheSelectionAndTakenByThe
   // The host's Rak walks, as the guest sees it.
   const double start_x = guest.game->mycharacter()->x;
   host.hold({Key::H});
-  ASSERT_TRUE(
-      steps_until(host, guest, [&] { return guest.game->mycharacter()->x > start_x + 50; }, kFightLimitMs));
+  ASSERT_TRUE(steps_until(
+      host, guest, [&] { return guest.game->mycharacter()->x > start_x + 50; }, kFightLimitMs));
   host.hold({});
   EXPECT_FALSE(host.play->match().session()->out_of_step());
   EXPECT_FALSE(guest.play->match().session()->out_of_step());

@@ -119,7 +119,8 @@ std::string without_net(const std::string& trace) {
 std::vector<nlohmann::json> nets_of(const std::string& trace) {
   std::vector<nlohmann::json> nets;
   std::istringstream lines(trace);
-  for (std::string line; std::getline(lines, line);) nets.push_back(nlohmann::json::parse(line).value("net", nlohmann::json()));
+  for (std::string line; std::getline(lines, line);)
+    nets.push_back(nlohmann::json::parse(line).value("net", nlohmann::json()));
   return nets;
 }
 

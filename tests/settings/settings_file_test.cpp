@@ -150,8 +150,7 @@ TEST_F(SettingsFile, TakesWhatIsGoodAndSaysWhatIsNot) {
        [](Settings& s) { s.input_delay = 1; }, ""},
       {"the online input delay, auto by its word in any case", "[online]\ninput_delay = 0\ninput_delay = AUTO\n",
        [](Settings&) {}, ""},
-      {"bad online input delays", "[online]\ninput_delay = 4\ninput_delay = -1\ninput_delay = fast\n",
-       [](Settings&) {},
+      {"bad online input delays", "[online]\ninput_delay = 4\ninput_delay = -1\ninput_delay = fast\n", [](Settings&) {},
        "FILE:2: '4' for input_delay: input_delay is auto, 0, 1, 2 or 3; it stays auto\n"
        "FILE:3: '-1' for input_delay: input_delay is auto, 0, 1, 2 or 3; it stays auto\n"
        "FILE:4: 'fast' for input_delay: input_delay is auto, 0, 1, 2 or 3; it stays auto\n"},

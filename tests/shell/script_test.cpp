@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/input_delay.h"
-
 #include <sstream>
 #include <vector>
 
+#include "common/input_delay.h"
 #include "sim/options.h"
 
 namespace brakmor::sim {
@@ -154,8 +153,14 @@ TEST(OptionsTest, InputDelayIsZeroToThreeOrAuto) {
     const char* value;
     std::optional<int> delay;  // nullopt: refused
   } cases[] = {
-      {nullptr, 2}, {"0", 0}, {"3", 3}, {"auto", kAutoInputDelay}, {"4", std::nullopt}, {"-1", std::nullopt},
-      {"AUTO", std::nullopt}, {"", std::nullopt},
+      {nullptr, 2},
+      {"0", 0},
+      {"3", 3},
+      {"auto", kAutoInputDelay},
+      {"4", std::nullopt},
+      {"-1", std::nullopt},
+      {"AUTO", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--host", "0"};
