@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
     shared.output = &output;
     shared.router.ask = options.ask_router;
     shared.router.upnp_description_url = options.router_url;
+    shared.input_delay = options.input_delay.value_or(settings.settings().input_delay);
     // Every online fight is kept as a replay; a folder that cannot be written is said, once a fight.
     shared.fight_over = [](const online::PlayedFight& fight) {
       if (const auto why = online::keep_online_replay(fight))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/input_delay.h"
 #include "common/terminal_text.h"
 #include "roster/roster.h"
 
@@ -75,6 +76,15 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
       options.computer = match_word(args, i, strength_named, "easy, normal or hard");
       continue;
     }
+    if (arg == "--input-delay") {
+      // Online play's delay goes with --host or --join (or the Online screen's sessions): no run of its own.
+      if (i + 1 >= args.size()) throw GameUsageError("--input-delay needs a value: 0 to 3 or auto");
+      const std::string& value = args[++i];
+      options.input_delay = input_delay_named(value);
+      if (!options.input_delay)
+        throw GameUsageError("bad value for --input-delay: 0 to 3 or auto, not " + quoted_for_terminal(value));
+      continue;
+    }
     if (arg == "--router") {
       // How hosting reaches the router goes with --host; it does not count as a run of its own.
       if (!has_value) throw GameUsageError("--router needs off or a router's http:// address");
@@ -120,6 +130,10 @@ GameOptions parse_command_line(const std::vector<std::string>& args) {
   if (match_given && !options.replay.empty()) throw GameUsageError("a replay sets its own rounds, clock and computer");
   if (match_given && options.command == GameCommand::Join)
     throw GameUsageError("the host chooses the rounds, clock and computer: none with --join");
+  if (options.input_delay && !options.replay.empty())
+    throw GameUsageError("a replay plays no online fight: no --input-delay with --replay");
+  if (options.input_delay && options.command == GameCommand::Join)
+    throw GameUsageError("the host chooses the input delay: no --input-delay with --join");
   if (routed && options.command != GameCommand::Host) throw GameUsageError("--router goes with --host");
   if (options.training && (options.command != GameCommand::Play || !options.replay.empty()))
     throw GameUsageError("--training goes with no other run: neither --help, --version, --replay, --host nor --join");
@@ -146,6 +160,10 @@ std::string game_help() {
          "  --router off|URL   with --host: by default hosting asks the router (UPnP, then NAT-PMP) to\n"
          "                     forward the port, and takes it back when hosting ends; off asks nothing,\n"
          "                     an http:// address asks that router without searching for one\n"
+         "  --input-delay N|auto\n"
+         "                     online: each player's keys act N ticks (0 to 3) after they are pressed;\n"
+         "                     auto (the settings file's default) takes it from the round trip measured\n"
+         "                     on the selection; the host's choice rules both machines\n"
          "  --training [KIND1,KIND2]\n"
          "                     start in training, against a dummy that nobody beats: on its selection, or\n"
          "                     with player one's fighter and the dummy's (Rumble, Rak or Glaid) at once\n"

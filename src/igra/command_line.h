@@ -31,6 +31,8 @@ struct GameOptions {
   // one's fighter and the dummy's) in its fight at once.
   bool training = false;
   std::optional<std::pair<int, int>> training_fight;
+  // Online: 0 .. 3 ticks or kAutoInputDelay, over the settings file's; a host's choice rules both sides.
+  std::optional<int> input_delay;
 };
 
 class GameUsageError : public std::runtime_error {
@@ -40,7 +42,8 @@ class GameUsageError : public std::runtime_error {
 
 inline constexpr const char* kGameUsage =
     "usage: brakmor [--help] [--version] [--record FILE | --replay FILE] [--host [PORT] | --join HOST[:PORT]]\n"
-    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--training [KIND1,KIND2]]";
+    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--training [KIND1,KIND2]]\n"
+    "               [--input-delay 0-3|auto]";
 
 // No arguments: play. Throws GameUsageError naming an option or argument it does not know, or a value
 // it cannot use.

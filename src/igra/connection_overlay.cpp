@@ -55,7 +55,7 @@ void ConnectionOverlay::draw(Canvas& on, TextRenderer& text, int window_width) {
       {"round trip ", known ? std::optional(f.round_trip_ms) : std::nullopt, " ms"},
       {"jitter ", known ? std::optional(f.jitter_ms) : std::nullopt, " ms"},
       {"loss ", known ? std::optional(f.loss_percent) : std::nullopt, " %"},
-      {"input delay ", known ? std::optional(f.input_delay) : std::nullopt, " ticks"},
+      {"input delay ", known ? f.input_delay : std::nullopt, " ticks"},
       {"corrected ", f.corrected_per_second, " ticks/s"},
       {"ahead ", f.ticks_ahead, " ticks"},
   };

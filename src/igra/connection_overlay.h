@@ -14,7 +14,7 @@ struct ConnectionFigures {
   int round_trip_ms = 0;
   int jitter_ms = 0;
   int loss_percent = 0;
-  int input_delay = 0;                      // ticks
+  std::optional<int> input_delay;           // ticks, the one in use; unknown while a guest connects
   std::optional<int> corrected_per_second;  // ticks re-run after corrections; only while a fight runs
   std::optional<int> ticks_ahead;           // of the other side; only while a fight runs
 };

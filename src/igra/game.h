@@ -126,6 +126,7 @@ class Game : private GameState {
   bool online_ready() const { return online_selection_screen_.ready(); }
   int own_pick() const { return online_selection_screen_.own_pick(); }
   void show_other_pick(int kind) { online_selection_screen_.show_other_pick(kind); }
+  void show_input_delay(std::string words) { online_selection_screen_.show_input_delay(std::move(words)); }
   // A fight both machines begin from the same state: what the menus left behind (highlight, pointer,
   // keys, cues) is put back as at the start; the size and this player's volumes stay.
   void start_shared_fight(int first, int second, const MatchOptions& match = {});

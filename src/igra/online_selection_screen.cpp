@@ -17,7 +17,7 @@ constexpr TextStyle kOnlinePlayerStyle{30, 255, 255, 255};
 
 void OnlineSelectionScreen::play_online(std::optional<int> own_side) {
   seat_.reset();
-  if (own_side) seat_ = OnlineSeat{*own_side, false};
+  if (own_side) seat_ = OnlineSeat{*own_side, false, {}};
 }
 
 int OnlineSelectionScreen::own_pick() const {
@@ -29,6 +29,10 @@ void OnlineSelectionScreen::show_other_pick(int kind) {
   SelectionState& s = game_.selection;
   if (!seat_ || kind < 0 || kind >= s.number_of_character) return;
   (seat_->side == 1 ? s.chousen_character_first : s.chousen_character_second) = kind;
+}
+
+void OnlineSelectionScreen::show_input_delay(std::string words) {
+  if (seat_) seat_->input_delay = std::move(words);
 }
 
 void OnlineSelectionScreen::online_choising_of_character(const Picture& bg) {
@@ -73,6 +77,11 @@ void OnlineSelectionScreen::online_choising_of_character(const Picture& bg) {
   const int start_x = seat_->ready ? (width - start_words.width()) / 2 : width / 2 - 100;
   kit_.screen.draw(start_words, start_x, height - 100);
   kit_.draw_controls_hint(height, 255);
+  // Out of the way at the bottom right, level with the hint's first line (the shortest).
+  if (!seat_->input_delay.empty()) {
+    const Picture& delay = kit_.text.render(seat_->input_delay, kHintStyle);
+    kit_.screen.draw(delay, width - delay.width() - 20, height - 48);
+  }
   if (cursor.keys_place_arrow) {
     const Picture& words = cursor.highlight == kOwnFighter ? kit_.words(std::string(kRoster[own].name)) : start_words;
     const int x = cursor.highlight == kOwnFighter ? own_cell + 100 : start_x;

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "fighter_drawing/gallery.h"
 #include "igra/game_state.h"
@@ -22,6 +23,8 @@ class OnlineSelectionScreen {
   bool ready() const { return seat_ && seat_->ready; }
   int own_pick() const;
   void show_other_pick(int kind);
+  // The input delay the fight will take, as the selection shows it small at the bottom right.
+  void show_input_delay(std::string words);
 
   // One tick: the screen drawn and the tick's input taken. It never leaves by itself.
   void online_choising_of_character(const Picture& bg);
@@ -31,6 +34,7 @@ class OnlineSelectionScreen {
   struct OnlineSeat {
     int side = 0;
     bool ready = false;
+    std::string input_delay;  // empty: not known yet
   };
 
   GameState& game_;

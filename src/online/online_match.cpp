@@ -214,9 +214,29 @@ std::array<std::uint8_t, 2> OnlineMatch::picked_kinds() const {
   return kinds;
 }
 
+int OnlineMatch::round_trip_ms() const {
+  const LinkConditions& held = settings_.link;
+  return transport_->link_figures().round_trip_ms + 2 * (held.delay_ms + held.jitter_ms / 2);
+}
+
+std::optional<int> OnlineMatch::input_delay() const {
+  if (state_ == State::Running && session_) return session_->input_delay();
+  if (state_ == State::Connecting) {
+    const int offered = settings_.offer.input_delay;
+    if (!settings_.hosting || offered == kAutoInputDelay) return std::nullopt;
+    return offered;
+  }
+  if (agreement_.input_delay == kAutoInputDelay) return auto_input_delay(round_trip_ms(), settings_.tick_ms);
+  return agreement_.input_delay;
+}
+
 void OnlineMatch::begin(RollbackGame& game, std::int64_t now_ms) {
   if (state_ != State::Ready) return;
-  session_ = std::make_unique<RollbackSession>(game, side(), agreement_.input_delay, fight_);
+  fight_round_trip_ms_ = round_trip_ms();
+  const int delay = agreement_.input_delay == kAutoInputDelay
+                        ? auto_input_delay(fight_round_trip_ms_, settings_.tick_ms)
+                        : agreement_.input_delay;
+  session_ = std::make_unique<RollbackSession>(game, side(), delay, fight_);
   state_ = State::Running;
   next_tick_ms_ = now_ms;
 }

@@ -114,6 +114,16 @@ class OnlineMatch {
   std::uint64_t stalled_ticks() const { return stalled_ticks_; }
   std::uint16_t port() const { return transport_->port(); }
   LinkFigures link_figures() const { return transport_->link_figures(); }
+  // The round trip this side's keys see: ENet's, measured from its acknowledgements, plus twice what the
+  // simulated link holds this side's packets back (ENet's own words pass around it, so it never sees it).
+  int round_trip_ms() const;
+  // Whether the agreed delay is auto (each side's own from its round trip), from Ready on.
+  bool input_delay_is_auto() const { return state_ != State::Connecting && agreement_.input_delay == kAutoInputDelay; }
+  // This side's input delay in ticks: in a fight the one it began with; on the selection the one a fight
+  // beginning now would take; while connecting the host's fixed offer, or nothing when it is not known yet.
+  std::optional<int> input_delay() const;
+  // The round trip measured when the fight began, which an auto delay was taken from.
+  int fight_round_trip_ms() const { return fight_round_trip_ms_; }
 
  private:
   void pump_network(std::int64_t now_ms);
@@ -145,6 +155,7 @@ class OnlineMatch {
   bool waiting_ = false;
   std::uint64_t packets_refused_ = 0;
   std::uint64_t stalled_ticks_ = 0;
+  int fight_round_trip_ms_ = 0;
 };
 
 }  // namespace brakmor::online

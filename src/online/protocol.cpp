@@ -173,7 +173,7 @@ Decoded read_welcome(Reader& in) {
       p.height > kMaxWindowHeight)
     return refused("window size out of range");
   if (p.kinds[0] >= kFighterKinds || p.kinds[1] >= kFighterKinds) return refused("fighter kind out of range");
-  if (p.input_delay > kMaxInputDelay) return refused("input delay out of range");
+  if (p.input_delay > kMaxInputDelay && p.input_delay != kAutoInputDelay) return refused("input delay out of range");
   if (std::ranges::find(kRoundChoices, p.rounds) == kRoundChoices.end()) return refused("rounds out of range");
   if (std::ranges::find(kClockChoices, p.clock_seconds) == kClockChoices.end()) return refused("clock out of range");
   return {p, {}};

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "common/input_delay.h"
 #include "fight/match.h"
 #include "online/fight_input.h"
 #include "roster/roster.h"
@@ -23,7 +24,7 @@ inline constexpr std::size_t kMaxPacketBytes = 128;
 inline constexpr std::size_t kMaxVersionLength = 32;
 inline constexpr std::size_t kMaxInputsPerPacket = 32;
 inline constexpr std::size_t kMaxChecksumsPerPacket = 16;
-inline constexpr int kMaxInputDelay = 3;
+inline constexpr int kMaxInputDelay = kLongestInputDelay;
 // A fighter kind travels as its roster index, 0 .. kFighterKinds - 1.
 inline constexpr int kFighterKinds = kRosterSize;
 // Far beyond any fight (about 1.7 years of ticks), small enough that tick arithmetic never overflows.
@@ -59,9 +60,11 @@ struct Welcome {
   std::uint16_t width = 0;  // the rules run at the host's window size on both sides
   std::uint16_t height = 0;
   std::array<std::uint8_t, 2> kinds{};  // roster index of the host's and the guest's fighter
-  std::uint8_t input_delay = 0;         // ticks, 0 .. kMaxInputDelay
-  std::uint8_t rounds = 1;              // the host's match: best of 1, 3 or 5
-  std::uint8_t clock_seconds = 0;       // 0 (no clock), 60 or 99 seconds a round
+  // Ticks, 0 .. kMaxInputDelay, the same on both sides; or kAutoInputDelay: each side takes its own from the
+  // round trip it measured (a side's delay only shifts its own keys, so the two need not agree).
+  std::uint8_t input_delay = 0;
+  std::uint8_t rounds = 1;         // the host's match: best of 1, 3 or 5
+  std::uint8_t clock_seconds = 0;  // 0 (no clock), 60 or 99 seconds a round
 };
 
 enum class RefuseReason : std::uint8_t { VersionMismatch = 1, SessionFull = 2 };

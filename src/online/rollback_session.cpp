@@ -5,9 +5,14 @@
 namespace brakmor::online {
 
 RollbackSession::RollbackSession(RollbackGame& game, int side, int input_delay, std::uint8_t fight)
-    : game_(game), side_(side), fight_(fight), other_(1 - side) {
-  // The first `delay` ticks carry no keys on either side: nothing was pressed before the fight.
-  local_end_ = static_cast<std::uint32_t>(std::clamp(input_delay, 0, kMaxInputDelay));
+    : game_(game),
+      side_(side),
+      fight_(fight),
+      other_(1 - side),
+      delay_(static_cast<std::uint32_t>(std::clamp(input_delay, 0, kMaxInputDelay))) {
+  // The first `delay` ticks carry no keys of this side: nothing was pressed before the fight. The other
+  // side's delay may differ; it only shifts that side's own keys.
+  local_end_ = delay_;
 }
 
 TickInputs RollbackSession::inputs_for(std::uint32_t tick) const {

@@ -65,9 +65,10 @@ class RollbackSession {
   // The tick length to use, in thousandths of the normal one: longer while this side runs ahead.
   int tick_length_permille() const;
 
-  std::uint32_t frame() const { return frame_; }               // the next tick to run
-  std::uint32_t confirmed_ticks() const { return reported_; }  // ticks confirmed so far
-  std::uint64_t reruns() const { return reruns_; }             // ticks re-run after corrections, in total
+  std::uint32_t frame() const { return frame_; }                // the next tick to run
+  std::uint32_t confirmed_ticks() const { return reported_; }   // ticks confirmed so far
+  std::uint64_t reruns() const { return reruns_; }              // ticks re-run after corrections, in total
+  int input_delay() const { return static_cast<int>(delay_); }  // this side's own, in ticks
   // How many ticks this side runs ahead of the latest the other side told of (behind: negative).
   int ticks_ahead() const { return static_cast<int>(frame_) - static_cast<int>(their_frame_); }
 
@@ -93,6 +94,7 @@ class RollbackSession {
   int side_;
   std::uint8_t fight_;
   int other_;
+  std::uint32_t delay_;
 
   std::array<FightInput, kRing> local_{};
   std::array<FightInput, kRing> remote_{};

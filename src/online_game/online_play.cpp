@@ -14,8 +14,6 @@ namespace {
 // A decided fight plays on this long (a second at the normal pace) so the knockout is seen to its end,
 // as in the runner; then Space asks for the rematch.
 constexpr std::uint32_t kTicksAfterDecision = 20;
-// The host's standard input delay, in ticks.
-constexpr std::uint8_t kInputDelay = 2;
 // How long the last words of a session are given to reach the other side.
 constexpr int kFarewellMs = 200;
 
@@ -32,7 +30,7 @@ MatchSettings match_settings(const OnlinePlaySetup& setup, const Game& game) {
   m.offer.width = static_cast<std::uint16_t>(game.state().width);
   m.offer.height = static_cast<std::uint16_t>(game.state().height);
   m.offer.kinds = {static_cast<std::uint8_t>(kRosterRak), static_cast<std::uint8_t>(kRosterGlaid)};
-  m.offer.input_delay = kInputDelay;
+  m.offer.input_delay = static_cast<std::uint8_t>(setup.input_delay);
   // The host's rounds and clock rule the match; there is no computer online.
   m.offer.rounds = static_cast<std::uint8_t>(game.state().match.options.rounds);
   m.offer.clock_seconds = static_cast<std::uint8_t>(game.state().match.options.clock_seconds);
@@ -124,7 +122,7 @@ void OnlinePlay::count_second(std::int64_t now_ms) {
   figures.round_trip_ms = link.round_trip_ms;
   figures.jitter_ms = link.jitter_ms;
   figures.loss_percent = link.loss_percent;
-  figures.input_delay = match_.state() == OnlineMatch::State::Connecting ? kInputDelay : match_.agreement().input_delay;
+  figures.input_delay = match_.input_delay();
   const RollbackSession* session = fighting_ ? match_.session() : nullptr;
   if (session && last_second_ms_) {
     const std::uint64_t reruns = session->reruns();
@@ -194,6 +192,10 @@ OnlinePlay::Outcome OnlinePlay::menu_step(std::int64_t now_ms) {
     told_pick_ = mine;
   }
   if (match_.other_pick()) game_.show_other_pick(match_.other_pick()->kind);
+  // The delay the fight would take if it began now: an auto one follows the round trip measured so far.
+  if (const auto delay = match_.input_delay())
+    game_.show_input_delay((match_.input_delay_is_auto() ? "input delay auto: " : "input delay ") +
+                           std::to_string(*delay));
   if (match_.both_ready()) begin_fight(now_ms);
   return Outcome::Going;
 }

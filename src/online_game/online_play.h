@@ -55,6 +55,9 @@ struct OnlinePlaySetup {
   std::uint32_t seed = 0;  // the host's dice for the session's fights
   std::string version;     // this build's version, compared in the handshake
   int tick_ms = 50;
+  // A host's input delay for both sides: 0 .. 3 ticks, or kAutoInputDelay (each side its own from its
+  // round trip). The game gives its settings' (auto unless the player chose); 2 is the fixed one of old.
+  int input_delay = 2;
   LinkConditions link;  // a simulated bad link on what this side sends (tests); none by default
   std::uint32_t link_seed = 1;
   router::RouterSetup router;    // whether a host asks its router to forward the port

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/input_delay.h"
 #include "common/online_address.h"
 #include "fight/match.h"
 #include "platform/key_bindings.h"
@@ -21,6 +22,8 @@ struct Settings {
   // Online play from the menu: the port Host listens on, and the addresses last joined, newest first.
   std::uint16_t online_port = kDefaultOnlinePort;
   std::vector<std::string> recent_addresses;
+  // Ticks 0 .. 3, or kAutoInputDelay: each side's own from its round trip. A host's choice rules both sides.
+  int input_delay = kAutoInputDelay;
 };
 
 }  // namespace brakmor

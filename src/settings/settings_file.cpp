@@ -160,6 +160,14 @@ const std::vector<Entry>& entries() {
        },
        [](const Settings& s) { return std::to_string(s.online_port); }},
       {"online", "recent", read_recent, [](const Settings& s) { return joined(s.recent_addresses); }},
+      {"online", "input_delay",
+       [](Settings& s, const std::string& v) -> std::optional<std::string> {
+         const auto delay = input_delay_named(lower(v));
+         if (!delay) return "input_delay is auto, 0, 1, 2 or 3";
+         s.input_delay = *delay;
+         return std::nullopt;
+       },
+       [](const Settings& s) { return input_delay_name(s.input_delay); }},
       {"pads", "mapping_file",
        [](Settings& s, const std::string& v) -> std::optional<std::string> {
          s.pad_mapping_file = v;

@@ -97,6 +97,17 @@ struct OnlineFight {
     if (!options.audio_file.empty()) mix.emplace(data.in("sounds"));
   }
 
+  // An online trace line also says how this side's link stood: the round trip measured when the fight
+  // began, the input delay this side's keys take, and the ticks it has re-run so far. The note is one JSON
+  // object; these go in as its last member.
+  std::string with_net(const std::string& note) const {
+    if (!match || !match->session() || note.empty() || note.back() != '}') return note;
+    const nlohmann::ordered_json net = {{"rtt_ms", match->fight_round_trip_ms()},
+                                        {"delay", match->session()->input_delay()},
+                                        {"rerun_ticks", match->session()->reruns()}};
+    return note.substr(0, note.size() - 1) + ",\"net\":" + net.dump() + "}";
+  }
+
   GameLink::Hooks hooks(const Options& options, std::ostream& out, std::ofstream& trace) {
     GameLink::Hooks h;
     h.show = [this](const TickInputs& seats) { game.tick(seats); };
@@ -117,7 +128,7 @@ struct OnlineFight {
       if (ended) return;  // a decided fight's last tick is behind: later ticks are the other side's wait
       StreamOutput stdout_lines(out);
       for (const std::string& line : record.lines) stdout_lines.line(line);
-      if (trace.is_open()) trace << record.note << '\n';
+      if (trace.is_open()) trace << with_net(record.note) << '\n';
       recorder.add(record.input);
       if (record.decided && !decided_at) decided_at = tick;
       if (decided_at && tick >= *decided_at + kTicksAfterDecision) ended = true;
@@ -134,8 +145,9 @@ struct OnlineFight {
   replay::ReplayRecorder recorder;
   std::optional<OfflineMix> mix;
   std::optional<std::uint32_t> decided_at;
-  std::uint32_t confirmed = 0;  // ticks written
-  bool ended = false;           // the decided fight's last tick is written
+  std::uint32_t confirmed = 0;         // ticks written
+  bool ended = false;                  // the decided fight's last tick is written
+  const OnlineMatch* match = nullptr;  // the session the fight runs in, once it began
   GameLink link;
 };
 
@@ -188,6 +200,7 @@ int run_online(const Options& options, const std::vector<Directive>& script, std
         }
         fight.emplace(galleries, data, options, match->agreement(), out, trace);
         match->begin(fight->link, now);
+        fight->match = &*match;
       } else if (match->state() == OnlineMatch::State::Ready || match->state() == OnlineMatch::State::Ended) {
         break;  // both are done (they agreed on what would be the next fight), or the session ended
       }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/input_delay.h"
 #include "common/terminal_text.h"
 #include "replay/replay_setup.h"
 
@@ -52,6 +53,13 @@ int ranged(const std::string& text, const std::string& what, int low, int high) 
   return v;
 }
 
+// 0 to 3 ticks, or auto (each side its own, from its round trip).
+int delay_named(const std::string& text) {
+  if (const auto delay = input_delay_named(text)) return *delay;
+  throw UsageError("--input-delay takes 0 to " + std::to_string(kLongestInputDelay) + " or auto, not " +
+                   quoted_for_terminal(text));
+}
+
 OnlineOptions& online(Options& o) {
   if (!o.online) o.online.emplace();
   return *o.online;
@@ -62,7 +70,7 @@ void online_option(Options& o, const std::string& arg, const std::string& v) {
   if (arg == "--tick-ms")
     online(o).tick_ms = ranged(v, arg, 1, 1000);
   else if (arg == "--input-delay")
-    online(o).input_delay = ranged(v, arg, 0, 3);
+    online(o).input_delay = delay_named(v);
   else if (arg == "--net-delay")
     online(o).net_delay = ranged(v, arg, 0, 2000);
   else if (arg == "--net-jitter")

@@ -21,7 +21,7 @@ struct OnlineOptions {
   std::string address;  // guest: the host to join; host: "" (every address)
   int port = 7510;
   int tick_ms = 50;
-  int input_delay = 2;  // ticks; the host's choice reaches the guest
+  int input_delay = 2;  // ticks, or kAutoInputDelay; the host's choice reaches the guest
   int net_delay = 0, net_jitter = 0, net_loss = 0, net_dup = 0;
   unsigned net_seed = 1;
   std::string as_version;  // empty: this build's version; tests of the refusal claim another
@@ -70,7 +70,7 @@ inline constexpr const char* kUsage =
     "[--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--audio FILE.wav] "
     "[--volume MASTER,MUSIC,EFFECTS] [--shot TICK:FILE.png ...] [--settings FILE [--keep-settings]] [--synctest K] "
     "[--record FILE] [--replays DIR] [--replay FILE | SCRIPT]\n"
-    "       brakmor-sim (--host PORT | --join ADDR:PORT) [--tick-ms N] [--input-delay 0-3] [--net-delay MS] "
+    "       brakmor-sim (--host PORT | --join ADDR:PORT) [--tick-ms N] [--input-delay 0-3|auto] [--net-delay MS] "
     "[--net-jitter MS] [--net-loss PCT] [--net-dup PCT] [--net-seed N] [--trace FILE] [--record FILE] [SCRIPT]\n"
     "       brakmor-sim --frame-data [--markdown]";
 

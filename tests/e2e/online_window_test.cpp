@@ -82,6 +82,19 @@ struct Area {
 // START's words, "waiting for the other player" once pressed, centred on x 600.
 constexpr Area kStartArea{300, 700, 900, 760};
 constexpr Area kWholeWindow{0, 0, 1200, 800};
+// The selection's input delay, small at the bottom right, level with the hint's first line.
+constexpr Area kDelayArea{900, 750, 1190, 776};
+
+// How many pixels of the area are near white, as the selection's words are drawn.
+std::size_t white_pixels_in(const Frame& f, const Area& area) {
+  std::size_t white = 0;
+  for (int y = area.top; y < area.bottom && y < f.height; ++y)
+    for (int x = area.left; x < area.right && x < f.width; ++x) {
+      const std::uint32_t px = f.pixels[static_cast<std::size_t>(y) * f.width + x];
+      white += ((px >> 16) & 0xFF) > 220 && ((px >> 8) & 0xFF) > 220 && (px & 0xFF) > 220;
+    }
+  return white;
+}
 
 std::size_t differing_pixels_in(const Frame& a, const Frame& b, const Area& area) {
   if (a.width != b.width || a.height != b.height || a.width < area.right || a.height < area.bottom)
@@ -137,6 +150,14 @@ TEST(OnlineWindow, TwoWindowsPlayOneFightOverLoopbackAndShowTheSameWinner) {
       return Look{at.x == left && lit, "at x " + std::to_string(at.x) + (lit ? ", drawn" : ", black")};
     });
     ASSERT_TRUE(drawn) << drawn.report;
+    // The game's own default, auto, on the selection: "input delay auto: N" at the bottom right.
+    const Waited delay_shown = wait_until("the input delay at the bottom right", 30s, [&] {
+      const std::size_t white = white_pixels_in(grab(x, p->window), kDelayArea);
+      return Look{white > 150, std::to_string(white) + " white pixels"};
+    });
+    if (p == &host)
+      save_png(grab(x, p->window), std::filesystem::path(BRAKMOR_BUILD_DIR) / "online_window_test-selection.png");
+    ASSERT_TRUE(delay_shown) << delay_shown.report;
     selection[p] = grab(x, p->window);
     pointer.click(p->window, kStartX, kStartY);
     const Waited taken = wait_until("START's words to change", 30s, [&] {

@@ -181,7 +181,8 @@ TEST_P(InstalledCommandLine, AnswersWithoutOpeningAWindow) {
 
 const std::string kUsage =
     "usage: brakmor [--help] [--version] [--record FILE | --replay FILE] [--host [PORT] | --join HOST[:PORT]]\n"
-    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--training [KIND1,KIND2]]\n";
+    "               [--rounds 1|3|5] [--clock 0|60|99] [--computer easy|normal|hard] [--training [KIND1,KIND2]]\n"
+    "               [--input-delay 0-3|auto]\n";
 const CommandLineCase kCommandLines[] = {
     {"Version", {"--version"}, 0, std::string("brakmor ") + kVersion + "\n", ""},
     {"Help", {"--help"}, 0, kUsage + "Brakmor, a small", ""},
@@ -192,6 +193,11 @@ const CommandLineCase kCommandLines[] = {
     {"HostPortZero", {"--host", "0"}, 2, "", "brakmor: bad port 0: a number from 1 to 65535\n" + kUsage},
     {"HostPortWords", {"--host", "seven"}, 2, "", "brakmor: bad port seven: a number from 1 to 65535\n" + kUsage},
     {"JoinNoAddress", {"--join"}, 2, "", "brakmor: --join needs one HOST[:PORT]\n" + kUsage},
+    {"InputDelayTooLong",
+     {"--host", "--input-delay", "4"},
+     2,
+     "",
+     "brakmor: bad value for --input-delay: 0 to 3 or auto, not 4\n" + kUsage},
     {"JoinPortTooBig",
      {"--join", "example.org:65536"},
      2,

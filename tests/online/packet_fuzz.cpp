@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(again.size == size && std::equal(again.bytes.begin(), again.bytes.begin() + size, data));
 
   if (const auto* w = std::get_if<Welcome>(&*decoded.packet)) {
-    require(w->kinds[0] < kFighterKinds && w->kinds[1] < kFighterKinds && w->input_delay <= kMaxInputDelay);
+    require(w->kinds[0] < kFighterKinds && w->kinds[1] < kFighterKinds &&
+            (w->input_delay <= kMaxInputDelay || w->input_delay == kAutoInputDelay));
     require(w->width >= kMinWindowWidth && w->width <= kMaxWindowWidth);
   }
   if (const auto* pick = std::get_if<Pick>(&*decoded.packet)) require(pick->kind < kFighterKinds);

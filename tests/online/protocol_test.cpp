@@ -61,6 +61,11 @@ TEST(Protocol, EveryKindOfPacketDecodesToWhatWasEncoded) {
       OutOfStep{kMaxTick},
       Pick{3, kFighterKinds - 1, true},
       Pick{0, 0, false},
+      [] {
+        Welcome auto_delay = a_welcome();
+        auto_delay.input_delay = kAutoInputDelay;
+        return Packet{auto_delay};
+      }(),
   };
   for (const Packet& packet : packets) {
     const Bytes wire = bytes_of(packet);
@@ -161,6 +166,53 @@ TEST(Protocol, BrokenPacketsAreRefusedWithTheirReason) {
     EXPECT_FALSE(decoded.packet) << c.what;
     EXPECT_EQ(decoded.error, c.error) << c.what;
   }
+}
+
+// A Welcome's delay is 0 .. 3 ticks or auto, and nothing between: every byte from 4 to 254 is refused.
+TEST(Protocol, AWelcomesDelayIsATickCountOrAuto) {
+  const std::size_t delay_at = 3 + 1 + 5 + 10;
+  for (int delay = 0; delay <= 255; ++delay) {
+    const Decoded decoded = decode(patched(a_welcome(), delay_at, static_cast<std::uint8_t>(delay)));
+    const bool taken = delay <= kMaxInputDelay || delay == kAutoInputDelay;
+    ASSERT_EQ(decoded.packet.has_value(), taken) << delay;
+    if (taken)
+      EXPECT_EQ(std::get<Welcome>(*decoded.packet).input_delay, delay);
+    else
+      EXPECT_EQ(decoded.error, "input delay out of range") << delay;
+  }
+}
+
+// The auto delay: whole ticks of one-way time (half the round trip), never more than three.
+TEST(AutoInputDelay, WholeTicksOfOneWayTimeAtMostThree) {
+  const struct {
+    int round_trip_ms, tick_ms, delay;
+  } cases[] = {
+      {0, 50, 0},   {1, 50, 0},   {60, 50, 0},  {99, 50, 0},   {100, 50, 1}, {199, 50, 1},
+      {200, 50, 2}, {299, 50, 2}, {300, 50, 3}, {2000, 50, 3}, {-5, 50, 0},  {19, 10, 0},
+      {20, 10, 1},  {45, 10, 2},  {60, 10, 3},  {30, 1000, 0}, {100, 0, 3},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(auto_input_delay(c.round_trip_ms, c.tick_ms), c.delay) << c.round_trip_ms << " ms at " << c.tick_ms;
+}
+
+// The words the command lines and the settings file take for it.
+TEST(AutoInputDelay, NamedAutoOrZeroToThree) {
+  const struct {
+    const char* word;
+    std::optional<int> delay;
+  } cases[] = {
+      {"auto", kAutoInputDelay},
+      {"0", 0},
+      {"3", 3},
+      {"4", std::nullopt},
+      {"-1", std::nullopt},
+      {"", std::nullopt},
+      {"Auto", std::nullopt},
+      {"02", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(input_delay_named(c.word), c.delay) << c.word;
+  EXPECT_EQ(input_delay_name(kAutoInputDelay), "auto");
+  EXPECT_EQ(input_delay_name(2), "2");
 }
 
 TEST(Protocol, VersionTextKeepsToPrintableAsciiAndItsLimit) {

@@ -34,7 +34,7 @@ struct Side {
   std::vector<PlayedFight> fights;  // every fight this side handed over for its replay
 
   Side(const Galleries& galleries, bool hosting, std::uint16_t port, const std::string& version = kVersion,
-       LinkConditions link = {}, const router::RouterSetup& router = {}) {
+       LinkConditions link = {}, const router::RouterSetup& router = {}, int input_delay = 2) {
     game = std::make_unique<Game>(galleries, GameServices{frontend, random, output});
     OnlinePlaySetup setup;
     setup.hosting = hosting;
@@ -45,6 +45,7 @@ struct Side {
     setup.link = link;
     setup.link_seed = hosting ? 5 : 6;
     setup.router = router;
+    setup.input_delay = input_delay;
     setup.fight_over = [this](const PlayedFight& fight) { fights.push_back(fight); };
     play = std::make_unique<OnlinePlay>(*game, setup, clock_ms());
   }
@@ -111,6 +112,9 @@ TEST_F(OnlinePlayTest, PicksFollowStartWaitsForBothFightIsSharedRematchAndLeave)
   guest.step();
   EXPECT_TRUE(host.drew("online player"));
   EXPECT_TRUE(guest.drew("online player"));
+  // The host's fixed delay, on both sides.
+  EXPECT_TRUE(host.drew("input delay 2"));
+  EXPECT_TRUE(guest.drew("input delay 2"));
 
   // The guest steps its own (right) fighter: Glaid to Rak and back, each step seen on the host's right cell.
   press(guest, host, Key::Right);
@@ -501,6 +505,45 @@ TEST_F(OnlinePlayTest, F3ShowsTheLinkOnThisMachineOnlyAndCountsTheCorrectionsOfA
   EXPECT_FALSE(overlay.shown());
   host.step();
   EXPECT_FALSE(host.drew("round trip "));
+  EXPECT_FALSE(host.play->match().session()->out_of_step());
+  EXPECT_FALSE(guest.play->match().session()->out_of_step());
+}
+
+// A host's auto delay: each side's selection shows the delay its own round trip calls for, the slow
+// side's (80 ms, 20 ms ticks) the longest, and each side's fight takes the one shown there as it began;
+// F3 shows the one in use. The fight is the same on both machines.
+TEST_F(OnlinePlayTest, AnAutoDelayIsEachSidesOwnShownOnTheSelectionAndTakenByTheFight) {
+  Side host(*galleries_, true, 0, kVersion, {}, {}, kAutoInputDelay);
+  LinkConditions slow;
+  slow.delay_ms = 80;
+  Side guest(*galleries_, false, host.play->match().port(), kVersion, slow);
+  ASSERT_TRUE(both_ready(host, guest));
+  EXPECT_TRUE(host.play->match().input_delay_is_auto());
+  EXPECT_TRUE(guest.play->match().input_delay_is_auto()) << "the host's choice reaches the guest";
+  // The guest holds its packets 80 ms: 160 ms of round trip at least, 4 ticks of 20 ms each way.
+  ASSERT_TRUE(steps_until(host, guest, [&] { return guest.drew("input delay auto: 3"); }));
+  ASSERT_TRUE(steps_until(host, guest, [&] {
+    const std::optional<int> delay = host.play->match().input_delay();
+    return delay && host.drew("input delay auto: " + std::to_string(*delay));
+  }));
+  EXPECT_FALSE(host.drew("input delay 2"));
+  press(host, guest, Key::Connection);
+  ASSERT_NO_FATAL_FAILURE(start_both(host, guest, press, [&](std::function<bool()> done, int limit_ms) {
+    return steps_until(host, guest, done, limit_ms);
+  }));
+  EXPECT_EQ(guest.play->match().session()->input_delay(), 3);
+  EXPECT_EQ(host.play->match().session()->input_delay(),
+            auto_input_delay(host.play->match().fight_round_trip_ms(), 10));
+  const auto& overlay = host.game->connection_overlay();
+  ASSERT_TRUE(steps_until(
+      host, guest, [&] { return overlay.latest() && overlay.latest()->corrected_per_second.has_value(); }, 20000));
+  EXPECT_EQ(overlay.latest()->input_delay, host.play->match().session()->input_delay());
+  // The host's Rak walks, as the guest sees it.
+  const double start_x = guest.game->mycharacter()->x;
+  host.hold({Key::H});
+  ASSERT_TRUE(steps_until(
+      host, guest, [&] { return guest.game->mycharacter()->x > start_x + 50; }, kFightLimitMs));
+  host.hold({});
   EXPECT_FALSE(host.play->match().session()->out_of_step());
   EXPECT_FALSE(guest.play->match().session()->out_of_step());
 }

@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <thread>
 
+#include "common/input_delay.h"
 #include "peer_process.h"
 
 namespace brakmor::online::test {
@@ -100,14 +102,36 @@ std::string replayed_trace(const fs::path& replay, const fs::path& trace) {
   return read_file(trace);
 }
 
+// An online trace without each line's "net" (its last member: how this side's own link stood), which
+// is all the two sides and the offline replay can share. Every line must carry it.
+std::string without_net(const std::string& trace) {
+  std::istringstream lines(trace);
+  std::string shared;
+  for (std::string line; std::getline(lines, line);) {
+    const auto net = line.rfind(",\"net\":{");
+    EXPECT_NE(net, std::string::npos) << "no net in " << line.substr(0, 60);
+    shared += (net == std::string::npos ? line : line.substr(0, net) + "}") + "\n";
+  }
+  return shared;
+}
+
+// Each line's "net" of an online trace.
+std::vector<nlohmann::json> nets_of(const std::string& trace) {
+  std::vector<nlohmann::json> nets;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);)
+    nets.push_back(nlohmann::json::parse(line).value("net", nlohmann::json()));
+  return nets;
+}
+
 // What a whole online fight must leave on both sides: the same replay, the same confirmed trace, a
 // decided fight, and the offline runner plays the replay to the very same trace.
 void expect_one_fight(const fs::path& dir) {
   const std::string host_replay = read_file(dir / "host.replay");
   ASSERT_FALSE(host_replay.empty());
   EXPECT_EQ(host_replay, read_file(dir / "guest.replay"));
-  const std::string host_trace = read_file(dir / "host.trace");
-  EXPECT_EQ(host_trace, read_file(dir / "guest.trace"));
+  const std::string host_trace = without_net(read_file(dir / "host.trace"));
+  EXPECT_EQ(host_trace, without_net(read_file(dir / "guest.trace")));
   EXPECT_NE(host_trace.find("\"health\":0"), std::string::npos) << "the fight was not decided";
   EXPECT_EQ(replayed_trace(dir / "host.replay", dir / "replayed.trace"), host_trace);
 }
@@ -195,6 +219,62 @@ INSTANTIATE_TEST_SUITE_P(
                              {"--fight", "Rumble,Rak", "--seed", "9", "--size", "1600x900"},
                              {"--net-delay", "150", "--net-jitter", "40", "--net-loss", "15", "--net-dup", "10"}}),
     [](const testing::TestParamInfo<FightRow>& info) { return std::string(info.param.name); });
+
+// The input delay "auto": each side takes its own from the round trip it measured when the fight began
+// (whole ticks of half of it, at most 3), says so on every trace line with the ticks it re-ran so far,
+// and the fight is the same on both sides. A slow simulated link (60 ms each way, 6 of these 10 ms
+// ticks) makes each side take the longest delay; the bare loopback link a shorter one.
+TEST(OnlineRunnerDelay, AutoTakesEachSidesOwnFromItsRoundTripAndSlowLinksTakeMore) {
+  const auto play = [](const std::vector<std::string>& link) {
+    TempFolder dir;
+    std::vector<std::string> host_args = writing(dir.path(), "host");
+    std::vector<std::string> guest_args = writing(dir.path(), "guest");
+    host_args.insert(host_args.end(), {"--input-delay", "auto"});
+    for (const std::string& a : link) host_args.push_back(a), guest_args.push_back(a);
+    host_args.push_back(write_file(dir.path() / "host.script", host_script(kStandardApproach)).string());
+    guest_args.push_back(write_file(dir.path() / "guest.script", guest_script(kStandardApproach)).string());
+    play_to_the_end(dir, host_args, guest_args, 60s);
+    expect_one_fight(dir.path());
+    std::array<int, 2> delays{-1, -1};
+    int side = 0;
+    for (const char* name : {"host.trace", "guest.trace"}) {
+      const std::vector<nlohmann::json> nets = nets_of(read_file(dir.path() / name));
+      EXPECT_FALSE(nets.empty()) << name;
+      std::uint64_t reruns = 0;
+      for (const nlohmann::json& net : nets) {
+        if (!net.is_object()) {
+          ADD_FAILURE() << name << ": a line without its net";
+          continue;
+        }
+        EXPECT_EQ(net["delay"], nets.front()["delay"]) << name << ": the delay is taken once, as the fight begins";
+        EXPECT_EQ(net["rtt_ms"], nets.front()["rtt_ms"]) << name;
+        EXPECT_EQ(net["delay"].get<int>(), auto_input_delay(net["rtt_ms"].get<int>(), kTestTick.count())) << name;
+        EXPECT_GE(net["rerun_ticks"].get<std::uint64_t>(), reruns) << name << ": counted so far, never less";
+        reruns = net["rerun_ticks"].get<std::uint64_t>();
+      }
+      if (!nets.empty() && nets.front().is_object()) delays[side] = nets.front()["delay"].get<int>();
+      ++side;
+    }
+    return delays;
+  };
+  const std::array<int, 2> slow = play({"--net-delay", "60"});
+  EXPECT_EQ(slow, (std::array<int, 2>{3, 3}));
+  const std::array<int, 2> bare = play({});
+  EXPECT_LT(bare[0], 3);
+  EXPECT_LT(bare[1], 3);
+}
+
+// Without --input-delay the runner keeps its fixed 2 ticks on both sides, whatever the round trip.
+TEST(OnlineRunnerDelay, TheRunnersDefaultStaysTwoTicks) {
+  TempFolder dir;
+  std::vector<std::string> host_args = writing(dir.path(), "host");
+  std::vector<std::string> guest_args = writing(dir.path(), "guest");
+  host_args.push_back(write_file(dir.path() / "host.script", host_script(kStandardApproach)).string());
+  guest_args.push_back(write_file(dir.path() / "guest.script", guest_script(kStandardApproach)).string());
+  ASSERT_NO_FATAL_FAILURE(play_to_the_end(dir, host_args, guest_args, 60s));
+  for (const char* name : {"host.trace", "guest.trace"})
+    for (const nlohmann::json& net : nets_of(read_file(dir.path() / name))) EXPECT_EQ(net["delay"], 2) << name;
+}
 
 // A match online: the host's rounds and clock rule both sides, the pauses between rounds and the fighters
 // put back run alike, and the session ends once the match is won. Each player walks in and strikes, over

@@ -146,6 +146,14 @@ TEST_F(SettingsFile, TakesWhatIsGoodAndSaysWhatIsNot) {
        "FILE:3: 'good.example, a;b' for recent: 'a;b' is not HOST or HOST:PORT; it stays empty\n"
        "FILE:4: '99999' for port: a port is a number from 1 to 65535; it stays 7510\n"
        "FILE:5: 'x:0' for recent: 'x:0' is not HOST or HOST:PORT; it stays empty\n"},
+      {"the online input delay, a number of ticks", "[online]\ninput_delay = 1\n",
+       [](Settings& s) { s.input_delay = 1; }, ""},
+      {"the online input delay, auto by its word in any case", "[online]\ninput_delay = 0\ninput_delay = AUTO\n",
+       [](Settings&) {}, ""},
+      {"bad online input delays", "[online]\ninput_delay = 4\ninput_delay = -1\ninput_delay = fast\n", [](Settings&) {},
+       "FILE:2: '4' for input_delay: input_delay is auto, 0, 1, 2 or 3; it stays auto\n"
+       "FILE:3: '-1' for input_delay: input_delay is auto, 0, 1, 2 or 3; it stays auto\n"
+       "FILE:4: 'fast' for input_delay: input_delay is auto, 0, 1, 2 or 3; it stays auto\n"},
       {"players swapping keys", "[player1]\nleft = Left\n[player2]\nleft = F\n",
        [](Settings& s) {
          s.keys.bind(Key::F, SDL_SCANCODE_LEFT);
@@ -234,6 +242,13 @@ TEST_F(SettingsFile, AFileThatCannotBeReadLeavesEverySettingAtItsDefaultAndTheFi
   EXPECT_EQ(all_of(missing.settings), all_of(Settings{}));
 }
 
+// Online play's delay is auto unless the player chose one, and the file says so.
+TEST(SettingsDefaults, TheOnlineInputDelayIsAuto) {
+  EXPECT_EQ(Settings{}.input_delay, kAutoInputDelay);
+  EXPECT_NE(settings_text(Settings{}).find("[online]\nport = 7510\nrecent = \ninput_delay = auto\n"), std::string::npos)
+      << settings_text(Settings{});
+}
+
 TEST_F(SettingsFile, KeptValuesSurviveARestart) {
   const fs::path deep = dir / "config" / "brakmor" / "settings.ini";  // its folders are made on the way
   const Settings changed = with([](Settings& s) {
@@ -245,6 +260,7 @@ TEST_F(SettingsFile, KeptValuesSurviveARestart) {
     s.match = {3, 60, ComputerStrength::Easy};
     s.online_port = 7777;
     s.recent_addresses = {"192.0.2.5:7777", "friend.example.org", "198.51.100.2", "203.0.113.9:9000", "a-b_c"};
+    s.input_delay = 3;
   });
   {
     std::ostringstream said;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/input_delay.h"
 #include "sim/options.h"
 
 namespace brakmor::sim {
@@ -144,6 +145,38 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.shots[1].file, "b.png");
   EXPECT_EQ(o.script, "play.txt");
   EXPECT_EQ(o.settings_file, "s.ini");
+}
+
+// The online input delay: 0 to 3 ticks or auto; 2 when not given, as it always was.
+TEST(OptionsTest, InputDelayIsZeroToThreeOrAuto) {
+  const struct {
+    const char* value;
+    std::optional<int> delay;  // nullopt: refused
+  } cases[] = {
+      {nullptr, 2},
+      {"0", 0},
+      {"3", 3},
+      {"auto", kAutoInputDelay},
+      {"4", std::nullopt},
+      {"-1", std::nullopt},
+      {"AUTO", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--host", "0"};
+    if (c.value) args.insert(args.end(), {"--input-delay", c.value});
+    SCOPED_TRACE(c.value ? c.value : "(none)");
+    if (!c.delay) {
+      try {
+        parse_options(args);
+        ADD_FAILURE() << "taken";
+      } catch (const UsageError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("--input-delay takes 0 to 3 or auto, not ") + c.value);
+      }
+      continue;
+    }
+    EXPECT_EQ(parse_options(args).online->input_delay, *c.delay);
+  }
 }
 
 TEST(OptionsTest, RejectsBadOptions) {

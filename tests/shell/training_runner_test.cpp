@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/input_delay.h"
 #include "igra/command_line.h"
 #include "platform/picture.h"
 #include "roster/roster.h"
@@ -243,6 +244,46 @@ TEST(GameCommandLine, TrainingTakesAnOptionalPairing) {
     EXPECT_EQ(o.command, GameCommand::Play);
   }
   EXPECT_FALSE(parse_command_line({}).training);
+}
+
+// The game's --input-delay: 0 to 3 or auto, with a host or for the Online screen's sessions; a guest
+// takes its host's, so --join refuses it.
+TEST(GameCommandLine, InputDelayIsZeroToThreeOrAutoAndNotAGuests) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> delay;
+    const char* refused;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, nullptr},
+      {{"--host", "--input-delay", "auto"}, kAutoInputDelay, nullptr},
+      {{"--input-delay", "0", "--host", "7600"}, 0, nullptr},
+      {{"--input-delay", "3"}, 3, nullptr},
+      {{"--input-delay", "4"}, std::nullopt, "bad value for --input-delay: 0 to 3 or auto, not 4"},
+      {{"--input-delay", "\x1b[31m"}, std::nullopt, "bad value for --input-delay: 0 to 3 or auto, not \\x1b[31m"},
+      {{"--input-delay"}, std::nullopt, "--input-delay needs a value: 0 to 3 or auto"},
+      {{"--join", "example.org", "--input-delay", "1"},
+       std::nullopt,
+       "the host chooses the input delay: no --input-delay with --join"},
+      {{"--replay", "x.replay", "--input-delay", "auto"},
+       std::nullopt,
+       "a replay plays no online fight: no --input-delay with --replay"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    if (c.refused) {
+      try {
+        parse_command_line(c.args);
+        ADD_FAILURE() << "taken";
+      } catch (const GameUsageError& e) {
+        EXPECT_EQ(std::string(e.what()), c.refused);
+      }
+      continue;
+    }
+    EXPECT_EQ(parse_command_line(c.args).input_delay, c.delay);
+  }
 }
 
 }  // namespace
