@@ -54,7 +54,7 @@ FUZZ_FLAGS = -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined
 
 fuzz-build: setup
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/packet_corpus
-	clang++ $(FUZZ_FLAGS) tests/faults/parse_script_fuzz.cpp src/script/script.cpp -o $(FUZZ_BUILD)/parse_script_fuzz
+	clang++ $(FUZZ_FLAGS) tests/faults/parse_script_fuzz.cpp src/script/script.cpp src/training/dummy_mode.cpp -o $(FUZZ_BUILD)/parse_script_fuzz
 	clang++ $(FUZZ_FLAGS) tests/online/packet_fuzz.cpp tests/online/toy_game.cpp src/online/protocol.cpp \
 		src/online/rollback_session.cpp -o $(FUZZ_BUILD)/packet_fuzz
 
