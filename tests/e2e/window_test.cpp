@@ -1063,9 +1063,9 @@ TEST(Window, TabLeadsTheKeysToTheMatchOptionsAndBack) {
 }
 
 // The Online screen's Join field takes what the real keyboard types, through SDL's text input: Right
-// twice reaches Training and Down Online, Return opens it, Down and Return open Join; the address typed shows in the
-// field as the runner draws its text: word, Backspace takes its last character back, and Ctrl+V pastes
-// what another program holds on the clipboard.
+// twice reaches Training and Down Online, Return opens it, Down and Return open Join; the address typed
+// shows in the field as the runner draws its text: word, Backspace takes its last character back, and
+// Ctrl+V pastes what another program holds on the clipboard.
 TEST(Window, TheJoinFieldTakesWhatIsTypedOnTheRealKeyboard) {
   KeyWalk walk = walk_by_keys({"Right", "Right", "Down", "Return", "Down", "Return"}, 2);
   const std::string& by_keys = walk.script;

@@ -2,6 +2,7 @@
 // journey to it from the main menu by keys, and what it shows over the fight.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,25 @@ TEST_F(TrainingRun, TheModeAndTheRecordingBarShowOverTheFight) {
   EXPECT_NEAR(red_in_bar(late), 280 * 20, 400);
 }
 
+// The game's command line on `args`, as one line for the failure messages.
+std::string command_line_of(const std::vector<std::string>& args) {
+  std::string line;
+  for (const std::string& a : args) line += a + " ";
+  return line;
+}
+
+// Parses `args`. With `refused` set, expects exactly that refusal and gives nothing; else the options.
+std::optional<GameOptions> parse_unless_refused(const std::vector<std::string>& args, const char* refused) {
+  if (!refused) return parse_command_line(args);
+  try {
+    parse_command_line(args);
+    ADD_FAILURE() << "taken";
+  } catch (const GameUsageError& e) {
+    EXPECT_EQ(std::string(e.what()), refused);
+  }
+  return std::nullopt;
+}
+
 // The game's --training: alone it opens training's selection, with a pairing its fight; it goes with the
 // match's options and --record, and with no other run. A bad pairing is named with the kinds there are.
 TEST(GameCommandLine, TrainingTakesAnOptionalPairing) {
@@ -226,22 +246,12 @@ TEST(GameCommandLine, TrainingTakesAnOptionalPairing) {
        "--training goes with no other run: neither --help, --version, --replay, --host nor --join"},
   };
   for (const Case& c : cases) {
-    std::string line;
-    for (const std::string& a : c.args) line += a + " ";
-    SCOPED_TRACE(line);
-    if (c.refused) {
-      try {
-        parse_command_line(c.args);
-        ADD_FAILURE() << "taken";
-      } catch (const GameUsageError& e) {
-        EXPECT_EQ(std::string(e.what()), c.refused);
-      }
-      continue;
-    }
-    const GameOptions o = parse_command_line(c.args);
-    EXPECT_TRUE(o.training);
-    EXPECT_EQ(o.training_fight, c.fight);
-    EXPECT_EQ(o.command, GameCommand::Play);
+    SCOPED_TRACE(command_line_of(c.args));
+    const std::optional<GameOptions> o = parse_unless_refused(c.args, c.refused);
+    if (!o) continue;
+    EXPECT_TRUE(o->training);
+    EXPECT_EQ(o->training_fight, c.fight);
+    EXPECT_EQ(o->command, GameCommand::Play);
   }
   EXPECT_FALSE(parse_command_line({}).training);
 }
@@ -270,19 +280,11 @@ TEST(GameCommandLine, InputDelayIsZeroToThreeOrAutoAndNotAGuests) {
        "a replay plays no online fight: no --input-delay with --replay"},
   };
   for (const Case& c : cases) {
-    std::string line;
-    for (const std::string& a : c.args) line += a + " ";
-    SCOPED_TRACE(line);
-    if (c.refused) {
-      try {
-        parse_command_line(c.args);
-        ADD_FAILURE() << "taken";
-      } catch (const GameUsageError& e) {
-        EXPECT_EQ(std::string(e.what()), c.refused);
-      }
-      continue;
+    SCOPED_TRACE(command_line_of(c.args));
+    const std::optional<GameOptions> o = parse_unless_refused(c.args, c.refused);
+    if (o) {
+      EXPECT_EQ(o->input_delay, c.delay);
     }
-    EXPECT_EQ(parse_command_line(c.args).input_delay, c.delay);
   }
 }
 
