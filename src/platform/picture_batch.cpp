@@ -22,6 +22,10 @@ std::vector<Picture> load_pictures(const std::vector<PictureRequest>& requests) 
       }
     }
   };
+  // SDL works the CPU's features out on first use, without a lock: two threads asking at once can
+  // leave it sure the CPU has none, and then every see-through picture blends by its plain-C path, a
+  // shade off the usual one, for the rest of the run. Asked here first, before any helper starts.
+  SDL_HasMMX();
   const std::size_t helpers =
       std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, requests.size() / 2);
   {
