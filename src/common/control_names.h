@@ -10,8 +10,8 @@ namespace brakmor {
 // that tell the player which keys to press. The window fills them from its key bindings; everyone
 // else sees the keys the game starts with.
 struct ControlNames {
-  std::array<std::string, kKeyCount> of = {"F",    "H",      "T",      "X", "K",  "Space", "Left", "Right", "Up",
-                                           "Down", "Return", "Escape", "M", "F3", "Tab",   "1",    "2",     "3"};
+  std::array<std::string, kKeyCount> of = {"F",      "H",      "T", "X",  "K",   "Space", "Left", "Right", "Up", "Down",
+                                           "Return", "Escape", "M", "F3", "Tab", "1",     "2",    "3",     "4"};
   const std::string& operator[](Key k) const { return of[static_cast<std::size_t>(k)]; }
 };
 

@@ -11,7 +11,8 @@ namespace brakmor {
 // Keys that came later stand after the first nine, in the order they came: Down, Return and Escape
 // drive the menus and the pause, M mutes the sound; Connection (F3) shows an online session's link;
 // Options (Tab) takes the selection's keys to the match's options and back; in training, Dummy (1) steps the
-// dummy's mode, Record (2) starts and stops a recording of it, Reset (3) puts both fighters back.
+// dummy's mode, Record (2) starts and stops a recording of it, Reset (3) puts both fighters back, and
+// Rewind (4), held, walks the training fight back in time.
 enum class Key : std::size_t {
   F,
   H,
@@ -30,9 +31,10 @@ enum class Key : std::size_t {
   Options,
   Dummy,
   Record,
-  Reset
+  Reset,
+  Rewind
 };
-inline constexpr std::size_t kKeyCount = 18;
+inline constexpr std::size_t kKeyCount = 19;
 // Pad seats: the first pad drives player one, the second the second player.
 inline constexpr std::size_t kSeatCount = 2;
 

@@ -49,7 +49,8 @@ Game::Game(const Galleries& all_galleries, const GameServices& game_services, Sc
       replays_screen_(*this, kit_, services_.replays),
       online_screen_(*this, kit_),
       training_screen_(*this, kit_, galleries, fight_objects_, selection_screen_, fight_screen_, pause_screen_,
-                       [this] { start_training(); }),
+                       [this] { start_training(); },
+                       {rewind_ring_, [this] { return snapshot(); }, [this](const Snapshot& s) { show_kept(s); }}),
       mute_mark_(mute_mark_picture()) {}
 
 void Game::run(const std::function<bool()>& after_tick) {
@@ -330,6 +331,8 @@ void Game::start_training() {
   make_pairing(Control::SecondPlayer);
   training->fighting = true;
   training->rules = TrainingState{};
+  training->rewind = 0;
+  rewind_ring_.clear();
   set_dummy_mode(training->rules, selection.is_sec_player() ? DummyMode::Second : DummyMode::Stand);
   ready_pairing();
 }

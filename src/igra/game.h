@@ -22,6 +22,7 @@
 #include "igra/online_selection_screen.h"
 #include "igra/pause_screen.h"
 #include "igra/replays_screen.h"
+#include "igra/rewind_ring.h"
 #include "igra/screen_kit.h"
 #include "igra/selection_screen.h"
 #include "igra/session_lines.h"
@@ -172,6 +173,11 @@ class Game : private GameState {
   void draw_over_frame();
   // The music that should play after this tick: the menus', the fight's while it runs, none after.
   void choose_music();
+  // The fight's objects as the snapshot has them.
+  void put_back_fight(const FightSnapshot& fight);
+  // A tick training kept, shown again by its rewind: the fight, the dice and training's rules as they were
+  // then; the input, the player's volumes, the pause and the ring stay as they are.
+  void show_kept(const Snapshot& kept);
   // The pairing's objects around two fighters already built.
   void build_fight(std::shared_ptr<const Picture> hit_image);
   // Player one's fighter and the opponent, under `opponent`'s control, as the selection paired them.
@@ -189,6 +195,8 @@ class Game : private GameState {
   FrameRecord screen;
   TickLines lines_;
   FightObjects fight_objects_;
+  // Training's last ticks, which its rewind walks back through.
+  RewindRing rewind_ring_;
   SecondColours second_colours_;
   // The keys the player bound, by name, for the Controls page and the hint.
   ControlNames controls;

@@ -19,7 +19,7 @@ void put_back(Fighter& f, const FighterSnapshot& s) {
 }  // namespace
 
 Snapshot Game::snapshot() const {
-  Snapshot s{*this, services_.random.save(), std::nullopt};
+  Snapshot s{*this, services_.random.save(), std::nullopt, rewind_ring_.changes()};
   const FightObjects& f = fight_objects_;
   if (f.mycharacter) {
     s.fight = FightSnapshot{fighter_snapshot(*f.mycharacter, f.health_bars[0]),
@@ -31,6 +31,8 @@ Snapshot Game::snapshot() const {
 void Game::restore(const Snapshot& s) {
   static_cast<GameState&>(*this) = s.game;
   services_.random.restore(s.random);
+  // Training's kept ticks go back with it: as they were when the snapshot was taken.
+  rewind_ring_.go_back_to(s.rewind_changes);
   FightObjects& objects = fight_objects_;
   if (!s.fight) {
     objects.camera.reset();
@@ -39,7 +41,11 @@ void Game::restore(const Snapshot& s) {
     objects.mycharacter.reset();
     return;
   }
-  const FightSnapshot& f = *s.fight;
+  put_back_fight(*s.fight);
+}
+
+void Game::put_back_fight(const FightSnapshot& f) {
+  FightObjects& objects = fight_objects_;
   // The same pairing keeps its objects; another one is built as START builds it, then overwritten.
   if (!objects.mycharacter || &objects.mycharacter->kind != f.one.kind || &objects.hischaracter->kind != f.two.kind) {
     objects.camera.reset();
@@ -54,6 +60,18 @@ void Game::restore(const Snapshot& s) {
   put_back(*objects.hischaracter, f.two);
   objects.health_bars = {f.one.health_image, f.two.health_image};
   static_cast<CameraState&>(*objects.camera) = f.camera;
+}
+
+void Game::show_kept(const Snapshot& s) {
+  if (!training || !s.game.training || !s.fight) return;
+  // The fight and its training as they were, with the dice they had; this tick's input, the player's
+  // volumes and the pause stay as they are now, and no sound starts on a tick walked back to.
+  services_.random.restore(s.random);
+  training->rules = s.game.training->rules;
+  fight_screen = s.game.fight_screen;
+  sound_cues = s.game.sound_cues;
+  sound_cues.started.clear();
+  put_back_fight(*s.fight);
 }
 
 }  // namespace brakmor

@@ -99,6 +99,8 @@ struct OnlineMenuState {
 struct TrainingScreenState {
   bool fighting = false;  // the selection is done and the training fight runs
   TrainingState rules;
+  // While the rewind key is held: how many ticks back from the newest kept tick the state shown is.
+  int rewind = 0;
 };
 
 template <typename Self, typename Visit>
@@ -187,9 +189,11 @@ void for_each_field(Self& s, Visit&& v) {
 template <typename Self, typename Visit>
 requires StateOf<Self, TrainingScreenState>
 void for_each_field(Self& s, Visit&& v) {
-  auto& [fighting, rules] = s;
+  auto& [fighting, rules, rewind] = s;
   v("training.fighting", fighting);
   v("", rules);
+  // The rewind came later: a training that never rewinds hashes as it always did.
+  if (rewind != 0) v("training.rewind", rewind);
 }
 
 }  // namespace brakmor

@@ -39,6 +39,9 @@ struct Snapshot {
   GameState game;
   RandomState random;
   std::optional<FightSnapshot> fight;
+  // How many changes training's ring of kept ticks had had: where a restore puts the ring back to. The
+  // ring is the game's memory of its past, not a rule of it, and is left out of the checksum.
+  long rewind_changes = 0;
 };
 
 // The snapshots' own lists; an empty name puts the part's fields beside its owner's, unprefixed.
@@ -66,7 +69,7 @@ void for_each_field(Self& s, Visit&& v) {
 template <typename Self, typename Visit>
 requires StateOf<Self, Snapshot>
 void for_each_field(Self& s, Visit&& v) {
-  auto& [game, random, fight] = s;
+  [[maybe_unused]] auto& [game, random, fight, rewind_changes] = s;
   v("", game);
   v("random", random);
   v("fight", fight);

@@ -83,6 +83,16 @@ std::optional<int> TrainingScreen::train(const Picture& bg) {
     return pause_.paused_fight(!stopped_now);
   }
 
+  if (input.down(Key::Rewind)) {
+    rewind(bg);
+    return std::nullopt;
+  }
+  go_on_from_shown();
+  int& fight_ticks = game_.fight_screen.fight_ticks;
+  RewindRing& ring = timeline_.ring;
+  // The state the fight starts from is kept too: the first tick's frame is drawn from it.
+  if (!ring.at(fight_ticks)) ring.keep(fight_ticks, timeline_.take(), {});
+
   take_commands();
   fight_.draw_fight_scene(bg);
   const FightParts parts{*objects_.mycharacter, *objects_.hischaracter, *objects_.fighting, *objects_.camera};
@@ -94,10 +104,43 @@ std::optional<int> TrainingScreen::train(const Picture& bg) {
   for (int side : {0, 1})
     if (tick.refilled[static_cast<std::size_t>(side)]) fresh_health_bar_of(side);
   draw_training_lines();
-  int& fight_ticks = game_.fight_screen.fight_ticks;
   if (fight_ticks < kHintTicks) kit_.draw_controls_hint(game_.height, kFaintHint);
   ++fight_ticks;
+  ring.keep(fight_ticks, timeline_.take(), tick.fight.events);
   return std::nullopt;
+}
+
+void TrainingScreen::go_on_from_shown() {
+  int& back = game_.training->rewind;
+  if (back == 0) return;
+  timeline_.ring.forget_after(game_.fight_screen.fight_ticks);
+  back = 0;
+}
+
+void TrainingScreen::rewind(const Picture& bg) {
+  int& back = game_.training->rewind;
+  const RewindRing& ring = timeline_.ring;
+  const int shown = game_.fight_screen.fight_ticks;
+  // A tick's frame is drawn from the tick before it: that one must be kept too.
+  const bool further = back < kRewindTicks && ring.at(shown - 1) && ring.at(shown - 2);
+  const int target = further ? shown - 1 : shown;
+  const KeptTick* kept = ring.at(target);
+  const KeptTick* before = ring.at(target - 1);
+  if (!kept || !before) {
+    // Nothing played yet to go back to: the fight stands, as in a pause.
+    fight_.draw_fight_scene(bg);
+    draw_training_lines();
+    return;
+  }
+  if (further) ++back;
+  // The frame as that tick showed it: the fighters where they stood before it, its strikes over them, the
+  // lines and the hint as they were after it.
+  timeline_.show(before->state);
+  fight_.draw_fight_scene(bg);
+  timeline_.show(kept->state);
+  draw_shown(kept->shown, galleries_, *objects_.hit_image, kit_.screen);
+  draw_training_lines();
+  if (target - 1 < kHintTicks) kit_.draw_controls_hint(game_.height, kFaintHint);
 }
 
 void TrainingScreen::draw_training_lines() {

@@ -18,6 +18,7 @@ KeyBindings::KeyBindings() {
   scancodes_[static_cast<std::size_t>(Key::Dummy)] = SDL_SCANCODE_1;
   scancodes_[static_cast<std::size_t>(Key::Record)] = SDL_SCANCODE_2;
   scancodes_[static_cast<std::size_t>(Key::Reset)] = SDL_SCANCODE_3;
+  scancodes_[static_cast<std::size_t>(Key::Rewind)] = SDL_SCANCODE_4;
   for (const BindableKey& b : kBindableKeys) bind(b.key, b.standard);
 }
 

@@ -17,8 +17,8 @@ inline constexpr std::size_t kScriptPadButtons = 10;
 
 // The script's word for each game key, in the order of `Key`.
 inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
-    "F",    "H",      "T",      "X", "K",          "Space", "Left",  "Right",  "Up",
-    "Down", "Return", "Escape", "M", "connection", "Tab",   "dummy", "record", "reset"};
+    "F",      "H",      "T", "X",          "K",   "Space", "Left",   "Right", "Up",    "Down",
+    "Return", "Escape", "M", "connection", "Tab", "dummy", "record", "reset", "rewind"};
 
 // One line of a runner script: COUNT [KEY ...] [+KEY ...] [key:NAME ...] [+key:NAME ...] [@X,Y] [down] [tap] [close]
 // [unfocus] [seatN-emptied] [seatN-filled] [plugN] [unplugN] [pN:BUTTON ...] [text:WORD] [backspace] [dummy:MODE].

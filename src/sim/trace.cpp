@@ -100,11 +100,12 @@ nlohmann::ordered_json trace_tick(long tick, const Game& game, const std::vector
                    {"problem", quoted_for_terminal(o->problem)},
                    {"connecting", o->connecting}};
   }
-  // Only while the training fight runs: the dummy's mode, whether the player records it, and how far a
-  // rewind has gone (none yet).
+  // Only while the training fight runs: the dummy's mode, whether the player records it, and how many
+  // ticks back from the newest kept one a rewind shows (0 when not rewinding).
   if (const auto& t = s.training; t && t->fighting) {
-    j["training"] = {
-        {"dummy", std::string(dummy_mode_name(t->rules.dummy))}, {"recording", t->rules.recording}, {"rewind", 0}};
+    j["training"] = {{"dummy", std::string(dummy_mode_name(t->rules.dummy))},
+                     {"recording", t->rules.recording},
+                     {"rewind", t->rewind}};
   }
   // A match's account, once options other than the plain fight's are in use.
   if (const MatchState& match = s.match; match.in_use()) {

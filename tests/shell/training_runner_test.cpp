@@ -2,6 +2,8 @@
 // journey to it from the main menu by keys, and what it shows over the fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -220,6 +222,156 @@ std::optional<GameOptions> parse_unless_refused(const std::vector<std::string>& 
     EXPECT_EQ(std::string(e.what()), refused);
   }
   return std::nullopt;
+}
+
+// A training session of 300 ticks, one script line a tick, that goes through the dummy's modes (the
+// computer's, which draws on the dice, among them), a recording and its playback, and a reset.
+std::vector<std::string> varied_training() {
+  std::vector<std::string> ticks;
+  const auto add = [&](int count, const std::string& words) { ticks.insert(ticks.end(), count, words); };
+  add(5, "");
+  add(1, "dummy:computer");
+  add(60, "H X");
+  add(1, "record");
+  add(20, "F T");
+  add(10, "X");
+  add(1, "record");  // tick 98: the dummy plays the recording back from here
+  add(60, "");
+  add(1, "reset");  // tick 159
+  add(1, "dummy:jumpattack");
+  add(40, "H");
+  add(1, "dummy:walk");  // tick 201
+  add(49, "F");
+  add(50, "H T");
+  return ticks;
+}
+
+// Ticks `from` to `to` (1-based, both included) of a script made tick by tick.
+std::string script_of(const std::vector<std::string>& ticks, std::size_t from, std::size_t to) {
+  std::string script;
+  for (std::size_t t = from; t <= to && t <= ticks.size(); ++t) script += "1 " + ticks[t - 1] + "\n";
+  return script;
+}
+
+nlohmann::json without(nlohmann::json line, std::initializer_list<const char*> fields) {
+  for (const char* f : fields) line.erase(f);
+  return line;
+}
+
+// Held, the rewind key walks the fight back a tick a tick, up to 200 ticks (10 s) or to the first tick,
+// and shows the state it reaches as it was; let go, play goes on from there: the same keys again give the
+// same ticks, checksums and all, whatever the rewind went back across.
+TEST_F(TrainingRun, RewindWalksBackAndPlayGoesOnFromThere) {
+  struct Case {
+    const char* what;
+    std::size_t played;  // ticks played before the rewind key goes down
+    std::size_t held;    // ticks it is held
+    std::size_t back;    // ticks back it reaches
+  };
+  const Case cases[] = {
+      {"one tick back", 50, 1, 1},
+      {"back into a recording, across its stop", 130, 40, 40},
+      {"back across a reset and two changes of the dummy's mode", 215, 70, 70},
+      {"further than ten seconds stops at the oldest kept tick", 300, 250, 200},
+      {"further than the fight has run stops at its first tick", 20, 40, 19},
+  };
+  const std::vector<std::string> ticks = varied_training();
+  const std::string args = "--fight Rak,Glaid --training";
+  const Trace original = run(args, script_of(ticks, 1, ticks.size()));
+  ASSERT_EQ(original.size(), ticks.size());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t shown = c.played - c.back;  // the tick whose state the rewind reaches
+    const std::size_t again = std::min<std::size_t>(40, ticks.size() - shown);
+    const Trace t = run(args, script_of(ticks, 1, c.played) + std::to_string(c.held) + " rewind\n" +
+                                  script_of(ticks, shown + 1, shown + again));
+    ASSERT_EQ(t.size(), c.played + c.held + again);
+    for (std::size_t k = 0; k < c.played; ++k) ASSERT_EQ(t[k], original[k]) << "tick " << k + 1;
+    for (std::size_t h = 1; h <= c.held; ++h) {
+      const auto& tick = t[c.played + h - 1];
+      ASSERT_EQ(tick["training"]["rewind"], std::min(h, c.back)) << "rewind tick " << h;
+      ASSERT_EQ(tick["sounds"], nlohmann::json::array()) << "rewind tick " << h << ": no sound starts";
+    }
+    // The last tick of the rewind shows the fight as it stood after tick `shown`.
+    const auto& reached = t[c.played + c.held - 1];
+    const auto& then = original[shown - 1];
+    for (const char* field : {"p1", "p2", "bg_x", "music", "paused"}) EXPECT_EQ(reached[field], then[field]) << field;
+    EXPECT_EQ(reached["training"]["dummy"], then["training"]["dummy"]);
+    EXPECT_EQ(reached["training"]["recording"], then["training"]["recording"]);
+    EXPECT_NE(without(reached, {"tick", "training", "sounds", "checksum", "out"}),
+              without(original[c.played - 1], {"tick", "training", "sounds", "checksum", "out"}))
+        << "the fight looks as it did before the rewind: the checks above prove nothing";
+    // Played on with the keys that followed tick `shown`, every tick is as it was. The first one's checksum
+    // alone differs: it holds the keys of the tick before, and that one held the rewind key.
+    for (std::size_t j = 0; j < again; ++j) {
+      const auto& now = t[c.played + c.held + j];
+      const auto& was = original[shown + j];
+      SCOPED_TRACE("tick " + std::to_string(j + 1) + " after letting go");
+      if (j == 0)
+        ASSERT_EQ(without(now, {"tick", "checksum"}), without(was, {"tick", "checksum"}));
+      else
+        ASSERT_EQ(without(now, {"tick"}), without(was, {"tick"}));
+    }
+  }
+}
+
+// The frame shown after rewinding K ticks is the frame that was shown K ticks before the rewind began,
+// pixel for pixel: the hint of the fight's first seconds and a strike, the recording's bar, the playback.
+TEST_F(TrainingRun, TheFrameRewoundToIsTheFrameShownThen) {
+  struct Case {
+    const char* what;
+    std::size_t played, back;
+  };
+  const Case cases[] = {
+      {"the hint and Rak's strikes", 50, 12},
+      {"the recording's bar", 130, 40},
+      {"the playback after a reset", 215, 20},
+  };
+  const std::vector<std::string> ticks = varied_training();
+  const std::string args = "--fight Rak,Glaid --training";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t shown = c.played - c.back;
+    run(args + " --shot " + std::to_string(shown) + ":then.png --shot " + std::to_string(c.played) + ":newest.png",
+        script_of(ticks, 1, c.played));
+    run(args + " --shot " + std::to_string(c.played + c.back) + ":rewound.png",
+        script_of(ticks, 1, c.played) + std::to_string(c.back) + " rewind\n");
+    const Picture then = load_picture((dir / "then.png").string());
+    const Picture newest = load_picture((dir / "newest.png").string());
+    const Picture rewound = load_picture((dir / "rewound.png").string());
+    ASSERT_EQ(rewound.width(), then.width());
+    ASSERT_EQ(rewound.height(), then.height());
+    int differing = 0, from_newest = 0;
+    for (int y = 0; y < then.height(); ++y)
+      for (int x = 0; x < then.width(); ++x) {
+        differing += rewound.pixel(x, y) != then.pixel(x, y);
+        from_newest += newest.pixel(x, y) != then.pixel(x, y);
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(from_newest, 1000) << "the newest frame looks like the one rewound to: the check proves nothing";
+  }
+}
+
+// A session with rewinds is a replay like any other and rolls back as any: its --record replays to the
+// same trace, and --synctest re-runs every tick, rewinding ones included, to the same checksums.
+TEST_F(TrainingRun, ARewoundTrainingReplaysAndRollsBackToTheSameTrace) {
+  const std::vector<std::string> ticks = varied_training();
+  const std::string script = script_of(ticks, 1, 120) + "30 rewind\n" + script_of(ticks, 90, 180) +
+                             "3 rewind\n1\n1 rewind\n" + script_of(ticks, 180, 230) + "250 rewind\n20 H X\n";
+  const Trace straight = run("--fight Rak,Glaid --training --record rewound.replay", script);
+  ASSERT_EQ(straight.size(), 120u + 30 + 91 + 5 + 51 + 250 + 20);
+  EXPECT_NE(slurp(dir / "rewound.replay").find(" rewind\n"), std::string::npos);
+  const Trace replayed = run("--replay rewound.replay", "");
+  const Trace rolled = run("--fight Rak,Glaid --training --synctest 20", script);
+  ASSERT_EQ(replayed.size(), straight.size());
+  ASSERT_EQ(rolled.size(), straight.size());
+  int rewinding = 0;
+  for (std::size_t i = 0; i < straight.size(); ++i) {
+    ASSERT_EQ(replayed[i], straight[i]) << "tick " << i + 1;
+    ASSERT_EQ(rolled[i], straight[i]) << "tick " << i + 1;
+    rewinding += straight[i]["training"]["rewind"] != 0;
+  }
+  EXPECT_GT(rewinding, 250);
 }
 
 // The game's --training: alone it opens training's selection, with a pairing its fight; it goes with the
