@@ -16,9 +16,10 @@ struct Effort {
   int online_ticks;      // ticks each side plays online, per input delay
   int scaled_rounds;     // rounds of scaled frames, each the mean of `scaled_per_round` frames
   int scaled_per_round;  //
+  int rewind_rounds;     // rounds of 10 s of training played, then rewound
 };
 
-inline constexpr Effort kFullEffort{60, 31, 40, 201, 7, 5, 3, 1200, 9, 3};
-inline constexpr Effort kQuickEffort{2, 1, 2, 1, 1, 1, 1, 40, 1, 1};
+inline constexpr Effort kFullEffort{60, 31, 40, 201, 7, 5, 3, 1200, 9, 3, 9};
+inline constexpr Effort kQuickEffort{2, 1, 2, 1, 1, 1, 1, 40, 1, 1, 1};
 
 }  // namespace brakmor::bench

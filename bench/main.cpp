@@ -25,6 +25,7 @@
 #include "platform/offscreen_frontend.h"
 #include "platform/sdl_session.h"
 #include "report.h"
+#include "rewind_bench.h"
 #include "rollback_bench.h"
 #include "scaled_frame.h"
 #include "sound/mixer_player.h"
@@ -171,6 +172,14 @@ int main(int argc, char** argv) {
                       " fight ticks re-run without drawing + restore, median of " + std::to_string(rollback.rounds) +
                       " (thread CPU time), " + fixed(100.0 * rollback.microseconds / tick_us, 3) +
                       " % of the 50 ms tick; target < 2 %: " + verdict(rollback.microseconds < 0.02 * tick_us));
+    const RewindResult rewind = measure_rewind(game, frontend, effort);
+    figures.push_back({"rewind 10 s", rewind.rewind_ms, rewind.tick_ms, "ms"});
+    details.push_back("rewind 10 s: " + std::to_string(kRewindTicks) +
+                      " training ticks' snapshots kept in the ring, then the rules of " + std::to_string(kRewindTicks) +
+                      " ticks with the rewind key held (nothing drawn), in all; baseline one training tick "
+                      "(rules, drawing, present), median of " +
+                      std::to_string(rewind.rounds) +
+                      " rounds (thread CPU time); target < one tick: " + verdict(rewind.rewind_ms < rewind.tick_ms));
     for (int delay = 0; delay <= kMaxInputDelayMeasured; ++delay) {
       const OnlineResult o = measure_online(galleries, delay, effort);
       const std::string name = "online tick, delay " + std::to_string(delay);

@@ -279,9 +279,11 @@ TEST_F(TrainingRun, RewindWalksBackAndPlayGoesOnFromThere) {
   const std::string args = "--fight Rak,Glaid --training";
   const Trace original = run(args, script_of(ticks, 1, ticks.size()));
   ASSERT_EQ(original.size(), ticks.size());
+  std::size_t sounds_walked_over = 0;  // started on the way forward, in ticks a rewind walked back over
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::size_t shown = c.played - c.back;  // the tick whose state the rewind reaches
+    for (std::size_t k = shown; k < c.played; ++k) sounds_walked_over += original[k]["sounds"].size();
     const std::size_t again = std::min<std::size_t>(40, ticks.size() - shown);
     const Trace t = run(args, script_of(ticks, 1, c.played) + std::to_string(c.held) + " rewind\n" +
                                   script_of(ticks, shown + 1, shown + again));
@@ -313,6 +315,7 @@ TEST_F(TrainingRun, RewindWalksBackAndPlayGoesOnFromThere) {
         ASSERT_EQ(without(now, {"tick"}), without(was, {"tick"}));
     }
   }
+  EXPECT_GT(sounds_walked_over, 0u) << "no tick walked back over had a sound: the silence proves nothing";
 }
 
 // The frame shown after rewinding K ticks is the frame that was shown K ticks before the rewind began,

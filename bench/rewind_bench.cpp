@@ -1,0 +1,58 @@
+#include "rewind_bench.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "igra/rewind_ring.h"
+#include "roster/roster.h"
+#include "stats.h"
+
+namespace brakmor::bench {
+
+namespace {
+
+Input holding(std::initializer_list<Key> keys) {
+  Input in;
+  for (Key k : keys) in.keys[static_cast<std::size_t>(k)] = true;
+  return in;
+}
+
+}  // namespace
+
+RewindResult measure_rewind(Game& game, OffscreenFrontend& frontend, const Effort& effort) {
+  game.set_window_size(1200, 800);
+  game.choose_fighters(kRosterRak, kRosterGlaid);
+  game.start_training();
+  Input computer;
+  computer.dummy_mode = "computer";
+  frontend.feed(computer);
+  game.tick();
+
+  const Input rewinding = holding({Key::Rewind});
+  RewindRing ring;
+  std::vector<double> round_ms, tick_samples;
+  for (int r = 0; r < effort.rewind_rounds; ++r) {
+    double kept_ms = 0;
+    for (int t = 0; t < kRewindTicks; ++t) {
+      frontend.feed(t % 40 < 20 ? holding({Key::H, Key::X}) : holding({Key::F, Key::T, Key::X}));
+      double start = thread_cpu_ms();
+      game.tick();
+      tick_samples.push_back(thread_cpu_ms() - start);
+      start = thread_cpu_ms();
+      ring.keep(r * kRewindTicks + t, game.snapshot(), {});
+      kept_ms += thread_cpu_ms() - start;
+    }
+    const double start = thread_cpu_ms();
+    for (int t = 0; t < kRewindTicks; ++t) game.rerun(rewinding);
+    round_ms.push_back(kept_ms + thread_cpu_ms() - start);
+    // Each round must have walked the whole ten seconds back, or the figure measures less than it says.
+    if (game.state().training->rewind != kRewindTicks)
+      throw std::runtime_error("the rewind went back " + std::to_string(game.state().training->rewind) +
+                               " ticks, not " + std::to_string(kRewindTicks));
+  }
+  return {median(round_ms), median(tick_samples), effort.rewind_rounds};
+}
+
+}  // namespace brakmor::bench
