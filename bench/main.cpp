@@ -178,8 +178,9 @@ int main(int argc, char** argv) {
                       " training ticks' snapshots kept in the ring, then the rules of " + std::to_string(kRewindTicks) +
                       " ticks with the rewind key held (nothing drawn), in all; baseline one training tick "
                       "(rules, drawing, present), median of " +
-                      std::to_string(rewind.rounds) +
-                      " rounds (thread CPU time); target < one tick: " + verdict(rewind.rewind_ms < rewind.tick_ms));
+                      std::to_string(rewind.rounds) + " rounds (thread CPU time): keeping " + fixed(rewind.keep_ms, 2) +
+                      " ms, rewinding " + fixed(rewind.rewound_ms, 2) +
+                      " ms; target < one tick: " + verdict(rewind.rewind_ms < rewind.tick_ms));
     for (int delay = 0; delay <= kMaxInputDelayMeasured; ++delay) {
       const OnlineResult o = measure_online(galleries, delay, effort);
       const std::string name = "online tick, delay " + std::to_string(delay);

@@ -32,7 +32,7 @@ RewindResult measure_rewind(Game& game, OffscreenFrontend& frontend, const Effor
 
   const Input rewinding = holding({Key::Rewind});
   RewindRing ring;
-  std::vector<double> round_ms, tick_samples;
+  std::vector<double> round_ms, tick_samples, keep_samples, rewound_samples;
   for (int r = 0; r < effort.rewind_rounds; ++r) {
     double kept_ms = 0;
     for (int t = 0; t < kRewindTicks; ++t) {
@@ -46,13 +46,16 @@ RewindResult measure_rewind(Game& game, OffscreenFrontend& frontend, const Effor
     }
     const double start = thread_cpu_ms();
     for (int t = 0; t < kRewindTicks; ++t) game.rerun(rewinding);
-    round_ms.push_back(kept_ms + thread_cpu_ms() - start);
+    const double rewound_ms = thread_cpu_ms() - start;
+    round_ms.push_back(kept_ms + rewound_ms);
+    keep_samples.push_back(kept_ms);
+    rewound_samples.push_back(rewound_ms);
     // Each round must have walked the whole ten seconds back, or the figure measures less than it says.
     if (game.state().training->rewind != kRewindTicks)
       throw std::runtime_error("the rewind went back " + std::to_string(game.state().training->rewind) +
                                " ticks, not " + std::to_string(kRewindTicks));
   }
-  return {median(round_ms), median(tick_samples), effort.rewind_rounds};
+  return {median(round_ms), median(tick_samples), median(keep_samples), median(rewound_samples), effort.rewind_rounds};
 }
 
 }  // namespace brakmor::bench

@@ -6,8 +6,10 @@
 namespace brakmor::bench {
 
 struct RewindResult {
-  double rewind_ms;  // median over rounds: 200 snapshots kept while 10 s are played, and 200 ticks rewound
-  double tick_ms;    // median over the same rounds' training ticks (rules, drawing and present)
+  double rewind_ms;   // median over rounds: 200 snapshots kept while 10 s are played, and 200 ticks rewound
+  double tick_ms;     // median over the same rounds' training ticks (rules, drawing and present)
+  double keep_ms;     // the two parts of rewind_ms, each the median over rounds: the 200 snapshots kept
+  double rewound_ms;  // and the 200 rewinding ticks
   int rounds;
 };
 
