@@ -43,6 +43,8 @@ std::string Invariants::check(const Game& game) {
     ++fight_ticks_;
   }
   break_tick_ = !new_fight && previous_between_rounds_;
+  if (new_fight) left_in_break_ = false;
+  if (break_tick_ && game.state().current != kFightScreen) left_in_break_ = true;
   // A round begins with the fighters put back, as a fight begins.
   if (break_tick_) fight_ticks_ = 0;
   previous_screen_ = game.state().current;
@@ -79,7 +81,7 @@ std::string Invariants::check_fighter(const Fighter& f) const {
   if (f.frame < 0 || f.frame >= layout->frame_count()) return f.name + "'s frame outside its gallery";
   if (f.y > f.kind.dno || f.dno != f.kind.dno) return f.name + "'s y below its ground";
   if (f.health < 0 || f.health > 100) return f.name + "'s health outside 0..100";
-  if (f.is_II() && !break_tick_ && !training_) {
+  if (f.is_II() && !break_tick_ && !training_ && !left_in_break_) {
     // The computer chooses on every fight tick, the first one included; before it, press is untouched.
     const bool chose = fight_ticks_ > 0;
     const int calls = decision_calls(f.strength);

@@ -30,6 +30,9 @@ class Invariants {
   // arena back at once, and its dummy takes the computer's rules and leaves them as the player cycles it,
   // so only each fighter's own bounds hold for them.
   bool training_ = false;
+  // The fight was left during a round's break (paused, then quit): its fighters stay as the break left
+  // them, the computer's last press among it, until a fight builds new ones.
+  bool left_in_break_ = false;
   long fight_ticks_ = 0;  // ticks started on the fight screen since the last START
   int previous_bg_x_ = 0;
   int previous_opponent_x_ = 0;
