@@ -14,7 +14,7 @@ RewindRing::Change& RewindRing::journal() {
   return c;
 }
 
-void RewindRing::keep(int tick, const Snapshot& state, const TickEvents& shown) {
+void RewindRing::keep(int tick, Snapshot state, TickEvents shown) {
   if (tick < 0) return;
   Change& c = journal();
   if (count_ == 0 || tick != newest_ + 1) count_ = 0;
@@ -22,8 +22,8 @@ void RewindRing::keep(int tick, const Snapshot& state, const TickEvents& shown) 
   // The old content goes to the journal; the journal's old storage takes the new copy.
   c.tick = tick;
   std::swap(c.replaced, kept);
-  kept.state = state;
-  kept.shown = shown;
+  kept.state = std::move(state);
+  kept.shown = std::move(shown);
   newest_ = tick;
   count_ = std::min(count_ + 1, kCapacity);
 }

@@ -34,7 +34,8 @@ class RewindRing {
 
   // Keeps `state` as tick `tick`: the next after the newest, or the first of an empty ring. Any other tick
   // starts the ring afresh with it.
-  void keep(int tick, const Snapshot& state, const TickEvents& shown);
+  // Taken by value: the caller's fresh snapshot moves in, and nothing of it is copied twice.
+  void keep(int tick, Snapshot state, TickEvents shown);
   // The tick kept as `tick`, or nullptr.
   const KeptTick* at(int tick) const;
   // The ticks after `tick` are gone: play goes on from it.

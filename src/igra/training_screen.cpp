@@ -1,5 +1,7 @@
 #include "igra/training_screen.h"
 
+#include <utility>
+
 #include "common/seat_keys.h"
 #include "common/tick.h"
 #include "fighter/fighter_kind.h"
@@ -96,8 +98,7 @@ std::optional<int> TrainingScreen::train(const Picture& bg) {
   take_commands();
   fight_.draw_fight_scene(bg);
   const FightParts parts{*objects_.mycharacter, *objects_.hischaracter, *objects_.fighting, *objects_.camera};
-  const TrainingTickReport tick =
-      step_training(game_.training->rules, parts, seat_input(input, 0), seat_input(input, 1));
+  TrainingTickReport tick = step_training(game_.training->rules, parts, seat_input(input, 0), seat_input(input, 1));
   game_.sound_cues.fight_tick(tick.fight);
   draw_shown(tick.fight.events, galleries_, *objects_.hit_image, kit_.screen);
   // A refilled bar starts again from the gallery's, not from the shrunk one of the last frame.
@@ -106,7 +107,7 @@ std::optional<int> TrainingScreen::train(const Picture& bg) {
   draw_training_lines();
   if (fight_ticks < kHintTicks) kit_.draw_controls_hint(game_.height, kFaintHint);
   ++fight_ticks;
-  ring.keep(fight_ticks, timeline_.take(), tick.fight.events);
+  ring.keep(fight_ticks, timeline_.take(), std::move(tick.fight.events));
   return std::nullopt;
 }
 
