@@ -150,10 +150,10 @@ void TrainingScreen::draw_training_lines() {
   const auto centred = [&](const Picture& p, int top) { kit_.screen.draw(p, (width - p.width()) / 2, top); };
   centred(kit_.text.render("Dummy: " + std::string(dummy_mode_name(t.dummy)), kModeStyle), kModeTop);
   const ControlNames& keys = kit_.controls;
-  centred(
-      kit_.text.render(keys[Key::Dummy] + " dummy   " + keys[Key::Record] + " record   " + keys[Key::Reset] + " reset",
-                       kKeysStyle),
-      kKeysTop);
+  centred(kit_.text.render(keys[Key::Dummy] + " dummy   " + keys[Key::Record] + " record   " + keys[Key::Reset] +
+                               " reset   " + keys[Key::Rewind] + " rewind (hold)",
+                           kKeysStyle),
+          kKeysTop);
   if (!t.recording) return;
   centred(kit_.text.render("Recording", kRecordingStyle), kRecordingTop);
   const int left = (width - kBarWidth) / 2;
